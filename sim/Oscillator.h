@@ -1,0 +1,31 @@
+// The model of the astable multivibrator: two coupled half-circuits, each a small state
+// machine, stepped once per timer tick (200 ms of model time). Voltages are kept as pixel rows
+// of the plots; 30 px from an axis stand for the supply voltage.
+#pragma once
+
+#include "sim/Parameters.h"
+#include "sim/SimState.h"
+#include "sim/TickSteps.h"
+#include "sim/Trace.h"
+
+#include <cstdint>
+
+namespace sim {
+
+// x rounded to the nearest integer, halves to the even neighbour.
+std::int32_t Nearest(double x);
+
+// Charging level of a capacitor after n ticks through R (kOhm) into C (uF): from 10 towards 70.
+std::int32_t F1(std::int32_t n, std::int32_t r, std::int32_t c);
+// Recovery level of a capacitor after its transistor switched on: from 44 back to 10.
+std::int32_t F2(std::int32_t n);
+// Rising collector level of a transistor that turned off: from 38 towards 10.
+std::int32_t F3(std::int32_t n);
+
+// One tick: advances the phase and counters, calls steps.ShiftTraces(), runs the six state
+// blocks in their fixed order (writing the newest samples), then the remaining display steps in
+// order. Allocates nothing.
+void SimulationTick(TSimState& state, TTraces& traces, const IParameters& parameters,
+                    ITickSteps& steps);
+
+} // namespace sim
