@@ -1,0 +1,40 @@
+#include "ui/Bitmap.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TBitmap::TBitmap(int width, int height, TColor fill)
+    : width_(width), height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
+    assert(width >= 0 && height >= 0 && "negative bitmap size");
+}
+
+void TBitmap::FillRect(const TRect& r, TColor c) {
+    const TRect clipped = Intersect(r, Rect());
+    for (int y = clipped.Top; y < clipped.Bottom; ++y) {
+        TColor* row = Row(y);
+        std::fill(row + clipped.Left, row + clipped.Right, c);
+    }
+}
+
+TBitmap TBitmap::Mirrored() const {
+    TBitmap out(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        const TColor* src = Row(y);
+        std::reverse_copy(src, src + width_, out.Row(y));
+    }
+    return out;
+}
+
+TBitmap TBitmap::Crop(const TRect& r) const {
+    assert(Intersect(r, Rect()) == r && "crop outside the bitmap");
+    TBitmap out(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y) {
+        const TColor* src = Row(r.Top + y) + r.Left;
+        std::copy(src, src + r.Width(), out.Row(y));
+    }
+    return out;
+}
+
+} // namespace ui

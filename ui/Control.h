@@ -1,0 +1,103 @@
+// The base of every control: a named rectangle in its parent's coordinates with a visibility.
+// Graphic controls (pictures, paint boxes, labels) draw on their parent; windowed controls
+// (panels, spin controls) hold children and always lie above their parent's graphic controls.
+// Setting a property marks the affected screen area as damaged and does nothing else; the
+// form's compositor redraws the damage after each dispatched event.
+#pragma once
+
+#include "ui/Canvas.h"
+#include "ui/Geometry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// Where controls report the areas they change (the form).
+class IDamageSink {
+public:
+    virtual ~IDamageSink() = default;
+    virtual void Damage(const TRect& clientRect) = 0;
+};
+
+class TWinControl;
+
+class TControl : public TObject {
+public:
+    explicit TControl(std::string name) : name_(std::move(name)) {}
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width(); }
+    int Height() const { return bounds_.Height(); }
+    bool Visible() const { return visible_; }
+    TRect BoundsRect() const { return bounds_; }
+
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    void SetBounds(int left, int top, int width, int height);
+    void SetVisible(bool v);
+
+    TWinControl* Parent() const { return parent_; }
+    virtual bool IsWindowed() const { return false; }
+
+    // The control's rectangle in client coordinates of the form.
+    TRect ClientBounds() const;
+    // Whether the control and all its parents are visible.
+    bool Showing() const;
+
+    // Draws the control; the canvas's origin is the control's top-left corner and its clip lies
+    // inside the control's rectangle.
+    virtual void Paint(TCanvas& canvas) = 0;
+
+    // Mouse input in the control's own coordinates; the control that gets the press also gets
+    // the release (captured), with inside telling whether the release is over it.
+    virtual void MouseDown(int /*x*/, int /*y*/) {}
+    virtual void MouseUp(int /*x*/, int /*y*/, bool /*inside*/) {}
+
+protected:
+    // Marks the control's whole rectangle for redrawing, if it can be seen.
+    void Invalidate();
+    IDamageSink* Sink() const;
+
+private:
+    friend class TWinControl;
+    std::string name_;
+    TRect bounds_{};
+    bool visible_ = true;
+    TWinControl* parent_ = nullptr;
+};
+
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+    bool IsWindowed() const override { return true; }
+
+    // Adds a child above the earlier ones of its kind; the caller keeps ownership.
+    void InsertControl(TControl& child);
+    const std::vector<TControl*>& Controls() const { return children_; }
+
+    // The colour that opaque children (labels) fill themselves with.
+    virtual TColor Color() const = 0;
+
+    // Where damage goes; only the form has one of its own.
+    virtual IDamageSink* DamageSink() const;
+
+private:
+    std::vector<TControl*> children_;
+};
+
+} // namespace ui

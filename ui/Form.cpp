@@ -1,0 +1,89 @@
+#include "ui/Form.h"
+
+#include "ui/Compositor.h"
+
+namespace ui {
+
+TForm::TForm(std::string name, int clientWidth, int clientHeight)
+    : TWinControl(std::move(name)), frame_(clientWidth, clientHeight) {
+    SetBounds(0, 0, clientWidth, clientHeight);
+}
+
+void TForm::SetColor(TColor c) {
+    if (c == color_) return;
+    color_ = c;
+    Invalidate();
+}
+
+IDamageSink* TForm::DamageSink() const {
+    return const_cast<TForm*>(this);
+}
+
+void TForm::Damage(const TRect& clientRect) {
+    damage_.Add(Intersect(clientRect, frame_.Rect()));
+}
+
+void TForm::Paint(TCanvas& canvas) {
+    canvas.FillRect({0, 0, Width(), Height()}, color_);
+}
+
+void TForm::ComposeNow(const TRect& r) {
+    const TRect area = Intersect(r, frame_.Rect());
+    if (area.Empty()) return;
+    ComposeRect(frame_, *this, area);
+    changed_ = Union(changed_, area);
+}
+
+TRect TForm::EndEvent() {
+    for (const TRect& r : damage_.Rects())
+        ComposeNow(r);
+    damage_.Clear();
+    const TRect changed = changed_;
+    changed_ = {};
+    if (presenter_ != nullptr && !changed.Empty()) presenter_->Present(frame_, changed);
+    return changed;
+}
+
+void TForm::Created() {
+    if (OnCreate) OnCreate(this);
+    Damage(frame_.Rect());
+    EndEvent();
+}
+
+TRect TForm::PressAt(int x, int y) {
+    captured_ = ControlAt(*this, x, y);
+    if (captured_ != nullptr) {
+        const TRect b = captured_->ClientBounds();
+        captured_->MouseDown(x - b.Left, y - b.Top);
+    }
+    return EndEvent();
+}
+
+TRect TForm::ReleaseAt(int x, int y) {
+    if (TControl* target = captured_) {
+        captured_ = nullptr;
+        const TRect b = target->ClientBounds();
+        target->MouseUp(x - b.Left, y - b.Top, target->Showing() && b.Contains(x, y));
+    }
+    return EndEvent();
+}
+
+bool TForm::RunNextTimer(std::int64_t limit) {
+    if (!timers_.FireNextDue(limit)) return false;
+    EndEvent();
+    return true;
+}
+
+void TForm::AdvanceClock(std::int64_t ms) {
+    const std::int64_t target = timers_.Now() + ms;
+    while (RunNextTimer(target)) {
+    }
+    timers_.SetNow(target);
+}
+
+TRect TForm::Expose(const TRect& r) {
+    Damage(r);
+    return EndEvent();
+}
+
+} // namespace ui

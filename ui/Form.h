@@ -1,0 +1,75 @@
+// The top-level form: the root of the control tree, its client-area frame, its timers and
+// the compositor. Every event that reaches the form (a press, a release, a timer firing, an
+// expose) is dispatched and then ends with the composition of the damaged area; the changed
+// rectangle goes to the presenter (the desktop window, the web page, or nobody).
+#pragma once
+
+#include "ui/Bitmap.h"
+#include "ui/Control.h"
+#include "ui/DamageRegion.h"
+#include "ui/Timer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+class IPresenter {
+public:
+    virtual ~IPresenter() = default;
+    virtual void Present(const TBitmap& frame, const TRect& changed) = 0;
+};
+
+class TForm : public TWinControl, public IDamageSink {
+public:
+    TForm(std::string name, int clientWidth, int clientHeight);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+    TColor Color() const override { return color_; }
+    void SetColor(TColor c);
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+
+    TTimerService& Timers() { return timers_; }
+    const TTimerService& Timers() const { return timers_; }
+    const TBitmap& Frame() const { return frame_; }
+    void SetPresenter(IPresenter* presenter) { presenter_ = presenter; }
+
+    TNotifyEvent OnCreate;
+
+    // Events from the backend, in client pixels. A release goes to the control that got the
+    // press. Each returns the rectangle of the frame that changed.
+    TRect PressAt(int x, int y);
+    TRect ReleaseAt(int x, int y);
+    // Fires the next timer due at or before limit, if any; false when none was due.
+    bool RunNextTimer(std::int64_t limit);
+    // Moves the clock on by ms, firing every expiry in that span in order.
+    void AdvanceClock(std::int64_t ms);
+    TRect Expose(const TRect& r);
+
+    void Damage(const TRect& clientRect) override;
+    // Composes r into the frame at once (used by a paint box's Repaint).
+    void ComposeNow(const TRect& r);
+    bool HasPendingDamage() const { return !damage_.Empty(); }
+
+    void Paint(TCanvas& canvas) override;
+    IDamageSink* DamageSink() const override;
+
+protected:
+    // Runs OnCreate and composes the first frame; a derived form calls it when it is built.
+    void Created();
+
+private:
+    TRect EndEvent();
+    std::string caption_;
+    TColor color_ = clBtnFace;
+    TTimerService timers_;
+    TBitmap frame_;
+    TDamageRegion damage_;
+    TRect changed_{};
+    IPresenter* presenter_ = nullptr;
+    TControl* captured_ = nullptr;
+};
+
+} // namespace ui

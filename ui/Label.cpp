@@ -1,0 +1,31 @@
+#include "ui/Label.h"
+
+#include "ui/Text.h"
+
+namespace ui {
+
+void TLabel::SetCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Invalidate();
+    AutoSize();
+}
+
+void TLabel::SetFont(const TFont& font) {
+    if (font == font_) return;
+    font_ = font;
+    Invalidate();
+    AutoSize();
+}
+
+void TLabel::AutoSize() {
+    const TTextExtent extent = MeasureText(font_, caption_);
+    SetBounds(Left(), Top(), extent.Width, extent.Height);
+}
+
+void TLabel::Paint(TCanvas& canvas) {
+    canvas.FillRect({0, 0, Width(), Height()}, Parent() ? Parent()->Color() : clWhite);
+    canvas.TextOut(0, 0, font_, caption_);
+}
+
+} // namespace ui

@@ -1,0 +1,83 @@
+#include "ui/UpDown.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+// One arrow button: a classic two-pixel frame and a small black triangle; pressed, the frame
+// is sunken and the triangle sits one pixel lower and to the right.
+void DrawArrowButton(TCanvas& canvas, const TRect& r, bool up, bool pressed) {
+    canvas.FillRect(r, clBtnFace);
+    const TRect inner{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    auto frame = [&](const TRect& e, TColor topLeft, TColor bottomRight) {
+        canvas.FillRect({e.Left, e.Top, e.Right - 1, e.Top + 1}, topLeft);
+        canvas.FillRect({e.Left, e.Top, e.Left + 1, e.Bottom - 1}, topLeft);
+        canvas.FillRect({e.Left, e.Bottom - 1, e.Right, e.Bottom}, bottomRight);
+        canvas.FillRect({e.Right - 1, e.Top, e.Right, e.Bottom}, bottomRight);
+    };
+    if (pressed) {
+        frame(r, clBtnShadow, clBtnShadow);
+    } else {
+        frame(r, cl3DLight, cl3DDkShadow);
+        frame(inner, clBtnHighlight, clBtnShadow);
+    }
+    const int shift = pressed ? 1 : 0;
+    const int cx = (r.Left + r.Right - 1) / 2 + shift;
+    const int cy = (r.Top + r.Bottom) / 2 + shift;
+    for (int row = 0; row < 3; ++row) {
+        const int y = up ? cy - 1 + row : cy + 1 - row;
+        canvas.FillRect({cx - row, y, cx + row + 1, y + 1}, clBlack);
+    }
+}
+
+} // namespace
+
+TUpDown::TUpDown(std::string name, TTimerService& timers)
+    : TWinControl(std::move(name)), repeat_(timers) {
+    repeat_.OnTimer = [this](TObject* sender) { RepeatTick(sender); };
+}
+
+void TUpDown::SetPosition(std::int16_t v) {
+    if (v == position_) return;
+    position_ = v;
+    Invalidate();
+}
+
+void TUpDown::Step() {
+    const int delta = heldButton_ == TUDBtnType::btNext ? increment_ : -increment_;
+    const int next = std::clamp(position_ + delta, static_cast<int>(min_), static_cast<int>(max_));
+    if (next == position_) return;
+    SetPosition(static_cast<std::int16_t>(next));
+    if (OnClick) OnClick(this, heldButton_);
+}
+
+void TUpDown::RepeatTick(TObject*) {
+    repeat_.SetInterval(RepeatPeriod);
+    Step();
+}
+
+void TUpDown::MouseDown(int, int y) {
+    held_ = true;
+    heldButton_ = y < Height() / 2 ? TUDBtnType::btNext : TUDBtnType::btPrev;
+    Invalidate();
+    repeat_.SetEnabled(false);
+    repeat_.SetInterval(RepeatDelay);
+    repeat_.SetEnabled(true);
+    Step();
+}
+
+void TUpDown::MouseUp(int, int, bool) {
+    if (!held_) return;
+    held_ = false;
+    repeat_.SetEnabled(false);
+    Invalidate();
+}
+
+void TUpDown::Paint(TCanvas& canvas) {
+    const int split = Height() / 2;
+    DrawArrowButton(canvas, {0, 0, Width(), split}, true, UpPressed());
+    DrawArrowButton(canvas, {0, split, Width(), Height()}, false, DownPressed());
+}
+
+} // namespace ui

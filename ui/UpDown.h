@@ -1,0 +1,58 @@
+// A vertical spin control: an up arrow above and a down arrow below. A press on an arrow steps
+// Position by Increment within Min..Max (no wrap) and, while the arrow is held, repeats after a
+// first delay at a steady rate. OnClick runs once for every step that changes the position.
+#pragma once
+
+#include "ui/Control.h"
+#include "ui/Timer.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace ui {
+
+enum class TUDBtnType { btNext, btPrev };
+
+using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;
+
+class TUpDown : public TWinControl {
+public:
+    // First repeat after the press, then the steady period, in milliseconds.
+    static constexpr int RepeatDelay = 400;
+    static constexpr int RepeatPeriod = 100;
+
+    TUpDown(std::string name, TTimerService& timers);
+
+    std::int16_t Min() const { return min_; }
+    std::int16_t Max() const { return max_; }
+    std::int16_t Increment() const { return increment_; }
+    std::int16_t Position() const { return position_; }
+    void SetMin(std::int16_t v) { min_ = v; }
+    void SetMax(std::int16_t v) { max_ = v; }
+    void SetIncrement(std::int16_t v) { increment_ = v; }
+    void SetPosition(std::int16_t v);
+
+    // Which arrow is held down, if any.
+    bool UpPressed() const { return held_ && heldButton_ == TUDBtnType::btNext; }
+    bool DownPressed() const { return held_ && heldButton_ == TUDBtnType::btPrev; }
+
+    TUDClickEvent OnClick;
+
+    TColor Color() const override { return clBtnFace; }
+    void Paint(TCanvas& canvas) override;
+    void MouseDown(int x, int y) override;
+    void MouseUp(int x, int y, bool inside) override;
+
+private:
+    void Step();
+    void RepeatTick(TObject*);
+    std::int16_t min_ = 0;
+    std::int16_t max_ = 100;
+    std::int16_t increment_ = 1;
+    std::int16_t position_ = 0;
+    bool held_ = false;
+    TUDBtnType heldButton_ = TUDBtnType::btNext;
+    TTimer repeat_;
+};
+
+} // namespace ui
