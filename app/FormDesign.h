@@ -1,0 +1,60 @@
+// The design tables of the main window: every control's name, kind, rectangle, visibility,
+// picture, font and caption, in creation order. TForm1 builds its control tree from them.
+#pragma once
+
+#include "assets/Pictures.h"
+#include "ui/Font.h"
+#include "ui/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace app {
+
+struct TPictureDesign {
+    std::string_view Name;
+    ui::TRect Bounds; // Left, Top, Right, Bottom in client pixels
+    std::optional<assets::TPictureId> Picture;
+    bool Visible;
+    bool Transparent;
+};
+
+// Graphic children of Panel4 from bottom to top; paint boxes have no picture and are named
+// PaintBox1 to PaintBox6.
+std::span<const TPictureDesign> Panel4Graphics();
+
+struct TLabelDesign {
+    std::string_view Name;
+    int Left;
+    int Top;
+    std::string_view Caption;
+    ui::TFont Font;
+};
+
+// Labels of Panel1 from bottom to top.
+std::span<const TLabelDesign> Panel1Labels();
+
+struct TButtonDesign {
+    std::string_view Name;
+    ui::TRect Bounds;
+    std::string_view Caption;
+};
+
+std::span<const TButtonDesign> Panel1Buttons();
+ui::TFont ButtonFont();
+
+struct TSpinDesign {
+    std::string_view Name;
+    ui::TRect Bounds;
+    std::int16_t Min;
+    std::int16_t Max;
+    std::int16_t Increment;
+    std::int16_t Position;
+};
+
+// The spin controls in creation order.
+std::span<const TSpinDesign> SpinControls();
+
+} // namespace app
