@@ -1,0 +1,103 @@
+#include "tools/HeadlessCommand.h"
+
+#include <charconv>
+#include <vector>
+
+namespace tools {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseInt(std::string_view word, std::int64_t& value) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+using TResult = std::variant<TCommand, TParseError>;
+
+TResult ParsePoint(TCommandKind kind, const std::vector<std::string_view>& w, int width,
+                   int height) {
+    const std::string name(w[0]);
+    if (w.size() != 3) return TParseError{name, "expects two coordinates X Y"};
+    std::int64_t x = 0, y = 0;
+    if (!ParseInt(w[1], x) || !ParseInt(w[2], y)) {
+        return TParseError{name, "coordinates must be whole numbers"};
+    }
+    if (x < 0 || x >= width || y < 0 || y >= height) {
+        return TParseError{name, "point (" + std::string(w[1]) + ", " + std::string(w[2]) +
+                                     ") lies outside the " + std::to_string(width) + " x " +
+                                     std::to_string(height) + " window"};
+    }
+    TCommand c;
+    c.Kind = kind;
+    c.X = static_cast<int>(x);
+    c.Y = static_cast<int>(y);
+    return c;
+}
+
+TResult ParseAdvance(const std::vector<std::string_view>& w) {
+    if (w.size() != 2) return TParseError{"advance", "expects one duration MS"};
+    std::int64_t ms = 0;
+    if (!ParseInt(w[1], ms)) return TParseError{"advance", "duration must be a whole number"};
+    if (ms < 0 || ms > MaxAdvance) {
+        return TParseError{"advance",
+                           "duration must lie between 0 and " + std::to_string(MaxAdvance)};
+    }
+    TCommand c;
+    c.Kind = TCommandKind::Advance;
+    c.Milliseconds = ms;
+    return c;
+}
+
+} // namespace
+
+std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int width, int height) {
+    const std::string_view text = Trim(line);
+    if (text.empty() || text.front() == '#') return TCommand{};
+    if (text.find('\0') != std::string_view::npos) return TParseError{"", "line holds a NUL byte"};
+    const std::vector<std::string_view> w = Words(text);
+    const std::string_view name = w[0];
+    if (name == "click") return ParsePoint(TCommandKind::Click, w, width, height);
+    if (name == "press") return ParsePoint(TCommandKind::Press, w, width, height);
+    if (name == "release") return ParsePoint(TCommandKind::Release, w, width, height);
+    if (name == "advance") return ParseAdvance(w);
+    if (name == "state") {
+        if (w.size() != 1) return TParseError{"state", "takes no arguments"};
+        TCommand c;
+        c.Kind = TCommandKind::State;
+        return c;
+    }
+    if (name == "png") {
+        const std::string_view path = Trim(text.substr(3));
+        if (path.empty()) return TParseError{"png", "expects a file name"};
+        TCommand c;
+        c.Kind = TCommandKind::Png;
+        c.Path = std::string(path);
+        return c;
+    }
+    return TParseError{std::string(name), "unknown command"};
+}
+
+} // namespace tools

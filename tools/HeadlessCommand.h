@@ -1,0 +1,37 @@
+// The command language of the headless driver, one command a line:
+//   click X Y | press X Y | release X Y   a left-button event at client pixel (X, Y)
+//   advance MS                            move the virtual clock on by MS milliseconds
+//   png FILE                              write the client area as a PNG
+//   state                                 print the state as one line of JSON
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tools {
+
+enum class TCommandKind { Skip, Click, Press, Release, Advance, Png, State };
+
+struct TCommand {
+    TCommandKind Kind = TCommandKind::Skip;
+    int X = 0;
+    int Y = 0;
+    std::int64_t Milliseconds = 0;
+    std::string Path;
+};
+
+struct TParseError {
+    std::string Command; // the command word as written, or empty
+    std::string Reason;
+};
+
+// The largest span one advance may cover: about eleven days of ticks.
+constexpr std::int64_t MaxAdvance = 1'000'000'000;
+
+// Parses one line; coordinates must lie inside a client area of width x height pixels.
+std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int width, int height);
+
+} // namespace tools

@@ -1,0 +1,109 @@
+#include "tools/StateJson.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace tools {
+namespace {
+
+std::string Quoted(std::string_view s) {
+    std::string out = "\"";
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string ColorText(ui::TColor c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(c & 0xFFFFFF));
+    return buf;
+}
+
+void WriteSim(std::ostream& out, const sim::TSimState& s) {
+    const std::pair<const char*, std::int32_t> fields[] = {{"StateT1", s.StateT1},
+                                                           {"StateT2", s.StateT2},
+                                                           {"TicksT1", s.TicksT1},
+                                                           {"TicksT2", s.TicksT2},
+                                                           {"FlowPhase", s.FlowPhase},
+                                                           {"CollectorFlowT1", s.CollectorFlowT1},
+                                                           {"CollectorFlowT2", s.CollectorFlowT2},
+                                                           {"BaseFlowT1", s.BaseFlowT1},
+                                                           {"BaseFlowT2", s.BaseFlowT2},
+                                                           {"ChargeFlowC1", s.ChargeFlowC1},
+                                                           {"ChargeFlowC2", s.ChargeFlowC2},
+                                                           {"ChargeDirC1", s.ChargeDirC1},
+                                                           {"ChargeDirC2", s.ChargeDirC2}};
+    out << "{";
+    const char* sep = "";
+    for (const auto& [name, value] : fields) {
+        out << sep << Quoted(name) << ": " << value;
+        sep = ", ";
+    }
+    out << "}";
+}
+
+void WriteTraces(std::ostream& out, const sim::TTraces& t) {
+    const std::pair<const char*, const sim::TTrace*> traces[] = {
+        {"TraceUC1", &t.TraceUC1},   {"TraceUC2", &t.TraceUC2},   {"TraceUBE1", &t.TraceUBE1},
+        {"TraceUBE2", &t.TraceUBE2}, {"TraceUCE1", &t.TraceUCE1}, {"TraceUCE2", &t.TraceUCE2}};
+    out << "{";
+    const char* sep = "";
+    for (const auto& [name, trace] : traces) {
+        out << sep << Quoted(name) << ": [";
+        for (int i = 1; i <= sim::TracePoints; ++i) {
+            out << (i > 1 ? ", " : "") << trace->Point(i).Y;
+        }
+        out << "]";
+        sep = ", ";
+    }
+    out << "}";
+}
+
+void WriteControl(std::ostream& out, const ui::TControl& c) {
+    out << Quoted(c.Name()) << ": {\"Left\": " << c.Left() << ", \"Top\": " << c.Top()
+        << ", \"Width\": " << c.Width() << ", \"Height\": " << c.Height()
+        << ", \"Visible\": " << (c.Visible() ? "true" : "false");
+    if (const auto* label = dynamic_cast<const ui::TLabel*>(&c)) {
+        out << ", \"Caption\": " << Quoted(label->Caption());
+    } else if (const auto* panel = dynamic_cast<const ui::TPanel*>(&c)) {
+        out << ", \"Caption\": " << Quoted(panel->Caption())
+            << ", \"Color\": " << Quoted(ColorText(panel->Color()))
+            << ", \"BevelOuter\": " << Quoted(ui::BevelName(panel->BevelOuter()));
+    } else if (const auto* spin = dynamic_cast<const ui::TUpDown*>(&c)) {
+        out << ", \"Position\": " << spin->Position();
+    }
+    out << "}";
+}
+
+} // namespace
+
+std::string StateJson(const app::TForm1& form) {
+    std::ostringstream out;
+    out << "{\"sim\": ";
+    WriteSim(out, form.Sim);
+    out << ", \"Timer1\": {\"Enabled\": " << (form.Timer1->Enabled() ? "true" : "false")
+        << ", \"Interval\": " << form.Timer1->Interval() << "}, \"traces\": ";
+    WriteTraces(out, form.Traces);
+    out << ", \"controls\": {";
+    const char* sep = "";
+    for (const ui::TControl* c : form.AllControls()) {
+        out << sep;
+        WriteControl(out, *c);
+        sep = ", ";
+    }
+    out << "}}";
+    return out.str();
+}
+
+} // namespace tools
