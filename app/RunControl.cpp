@@ -1,9 +1,74 @@
 #include "app/astabilni_obvod.h"
 
 namespace app {
+namespace {
 
-// START/STOP and slow motion land with the run control.
-void TForm1::Panel2Click(ui::TObject*) {}
-void TForm1::Panel3Click(ui::TObject*) {}
+// A push-button panel pressed in (running, slow motion) or standing out (stopped, normal).
+void ShowPressed(ui::TPanel& button, bool pressed) {
+    button.SetColor(pressed ? ui::clSilver : ui::clBtnFace);
+    button.SetBevelOuter(pressed ? ui::TBevelCut::bvLowered : ui::TBevelCut::bvRaised);
+}
+
+} // namespace
+
+void TForm1::ShowStoppedLook() {
+    Panel2->SetCaption("START");
+    ShowPressed(*Panel2, false);
+}
+
+// The run state is the timer itself; the button only follows it.
+void TForm1::Panel2Click(ui::TObject*) {
+    Timer1->SetEnabled(!Timer1->Enabled());
+    if (Timer1->Enabled()) {
+        StartRun();
+    } else {
+        StopRun();
+    }
+}
+
+// Every run starts from the same initial condition: both capacitors discharged towards their
+// bases, both halves conducting at full current, and the half with the larger base resistor
+// (T1's on a tie) in the start-up state, so that it is the first to turn off.
+void TForm1::StartRun() {
+    Panel2->SetCaption("STOP");
+    ShowPressed(*Panel2, true);
+    Sim.ChargeDirC1 = -1;
+    Sim.ChargeDirC2 = -1;
+    Sim.TicksT1 = 0;
+    Sim.TicksT2 = 0;
+    Sim.FlowPhase = 1;
+    Sim.CollectorFlowT1 = 4;
+    Sim.CollectorFlowT2 = 4;
+    Sim.BaseFlowT1 = 2;
+    Sim.BaseFlowT2 = 2;
+    Sim.ChargeFlowC1 = 2;
+    Sim.ChargeFlowC2 = 2;
+    ResetTraces();
+    // Both collectors sit just below the axis: the transistors have just saturated.
+    Traces.TraceUCE1.Newest() = 28;
+    Traces.TraceUCE2.Newest() = 28;
+    const bool t2StartsUp = R2() > R3();
+    Sim.StateT2 = t2StartsUp ? sim::StateStartUp : sim::StateOn;
+    Sim.StateT1 = t2StartsUp ? sim::StateOn : sim::StateStartUp;
+    ApplyFlowWidths();
+    ApplyFlowPhase();
+    ShowFlowStrips(true);
+    SetMeterNeedles(view::TNeedlePosition::Middle);
+}
+
+// The plots and the model keep their last state; only the schematic's overlays go.
+void TForm1::StopRun() {
+    ShowStoppedLook();
+    ShowFlowStrips(false);
+    HidePolarityMarks();
+    ResetIndicators();
+}
+
+// Slow motion shows the same ticks three times more slowly; the model never reads the period.
+void TForm1::Panel3Click(ui::TObject*) {
+    const bool slow = Panel3->Color() == ui::clBtnFace;
+    ShowPressed(*Panel3, slow);
+    Timer1->SetInterval(slow ? 600 : 200);
+}
 
 } // namespace app

@@ -102,9 +102,14 @@ public:
 
 private:
     friend class TFormBuilder;
+    // The start and stop sequences of Panel2Click, and the button's stopped look that a
+    // parameter change shares with STOP.
+    void StartRun();
+    void StopRun();
+    void ShowStoppedLook();
     // The handler shared by the four spin controls (value label and readout of one pair).
-    void ParameterChanged(const ui::TUpDown& control, std::string_view valueLabel,
-                          std::string_view readoutLabel, std::int16_t r, std::int16_t c);
+    void ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel,
+                          ui::TLabel& readoutLabel, std::int16_t r, std::int16_t c);
 
     assets::TPictureSet pictures_;
     std::vector<std::unique_ptr<ui::TControl>> owned_;

@@ -46,17 +46,37 @@ void TPanel::SetFont(const TFont& font) {
     Invalidate();
 }
 
+namespace {
+
+struct TEdgeColors {
+    TColor TopLeft;
+    TColor BottomRight;
+};
+
+// The classic three-dimensional edge. A one-pixel bevel is a light and a shadow line; a wider
+// one is two-toned: a raised face has a soft outer ring with the darkest shadow and a bright
+// inner ring, a lowered one a plain sunken outer ring and the darkest shadow inside it.
+TEdgeColors RingColors(TBevelCut bevel, int ring, int width) {
+    if (bevel == TBevelCut::bvRaised) {
+        if (ring == 0 && width > 1) return {cl3DLight, cl3DDkShadow};
+        return {clBtnHighlight, clBtnShadow};
+    }
+    if (ring == 0) return {clBtnShadow, clBtnHighlight};
+    return {cl3DDkShadow, cl3DLight};
+}
+
+} // namespace
+
 void DrawBevel(TCanvas& canvas, const TRect& r, TBevelCut bevel, int width) {
     if (bevel == TBevelCut::bvNone) return;
-    const TColor topLeft = bevel == TBevelCut::bvRaised ? clBtnHighlight : clBtnShadow;
-    const TColor bottomRight = bevel == TBevelCut::bvRaised ? clBtnShadow : clBtnHighlight;
     for (int i = 0; i < width; ++i) {
         const TRect e{r.Left + i, r.Top + i, r.Right - i, r.Bottom - i};
         if (e.Empty()) break;
-        canvas.FillRect({e.Left, e.Top, e.Right - 1, e.Top + 1}, topLeft);
-        canvas.FillRect({e.Left, e.Top, e.Left + 1, e.Bottom - 1}, topLeft);
-        canvas.FillRect({e.Left, e.Bottom - 1, e.Right, e.Bottom}, bottomRight);
-        canvas.FillRect({e.Right - 1, e.Top, e.Right, e.Bottom}, bottomRight);
+        const TEdgeColors c = RingColors(bevel, i, width);
+        canvas.FillRect({e.Left, e.Top, e.Right - 1, e.Top + 1}, c.TopLeft);
+        canvas.FillRect({e.Left, e.Top, e.Left + 1, e.Bottom - 1}, c.TopLeft);
+        canvas.FillRect({e.Left, e.Bottom - 1, e.Right, e.Bottom}, c.BottomRight);
+        canvas.FillRect({e.Right - 1, e.Top, e.Right, e.Bottom}, c.BottomRight);
     }
 }
 
@@ -65,8 +85,12 @@ void TPanel::Paint(TCanvas& canvas) {
     canvas.FillRect(r, color_);
     DrawBevel(canvas, r, bevelOuter_, bevelWidth_);
     if (caption_.empty()) return;
+    // A pushed-in button shows its caption one pixel lower and to the right, as if the face
+    // had sunk with the bevel.
+    const int sink = bevelOuter_ == TBevelCut::bvLowered ? 1 : 0;
     const TTextExtent extent = MeasureText(font_, caption_);
-    canvas.TextOut((Width() - extent.Width) / 2, (Height() - extent.Height) / 2, font_, caption_);
+    canvas.TextOut((Width() - extent.Width) / 2 + sink, (Height() - extent.Height) / 2 + sink,
+                   font_, caption_);
 }
 
 void TPanel::MouseDown(int, int) {

@@ -42,8 +42,9 @@ private:
     bool pressed_ = false;
 };
 
-// Draws a bevel of the given width along the inside of r: highlight on the top and left and
-// shadow on the bottom and right for a raised one, the other way round for a lowered one.
+// Draws a bevel of the given width along the inside of r: light on the top and left and shadow
+// on the bottom and right for a raised one, the other way round for a lowered one; a bevel of
+// two or more pixels is two-toned like a classic push button.
 void DrawBevel(TCanvas& canvas, const TRect& r, TBevelCut bevel, int width);
 
 } // namespace ui

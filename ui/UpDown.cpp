@@ -38,17 +38,18 @@ TUpDown::TUpDown(std::string name, TTimerService& timers)
     repeat_.OnTimer = [this](TObject* sender) { RepeatTick(sender); };
 }
 
+// Like the platform's control, the position always lies within Min..Max. The arrows do not
+// show it, so a new position needs no redrawing.
 void TUpDown::SetPosition(std::int16_t v) {
-    if (v == position_) return;
-    position_ = v;
-    Invalidate();
+    position_ = std::max(min_, std::min(v, max_));
 }
 
 void TUpDown::Step() {
     const int delta = heldButton_ == TUDBtnType::btNext ? increment_ : -increment_;
-    const int next = std::clamp(position_ + delta, static_cast<int>(min_), static_cast<int>(max_));
+    // No wrap: a step beyond an end stops at the end, a step at the end changes nothing.
+    const int next = std::max<int>(min_, std::min<int>(position_ + delta, max_));
     if (next == position_) return;
-    SetPosition(static_cast<std::int16_t>(next));
+    position_ = static_cast<std::int16_t>(next);
     if (OnClick) OnClick(this, heldButton_);
 }
 
