@@ -20,6 +20,13 @@ bool TSdlWindow::Open(int left, int top) {
         error_ = std::string("cannot start the window system: ") + SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see
+    // is a failure, not a start.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+        error_ = "cannot open the window: no display is available";
+        return false;
+    }
     window_ = SDL_CreateWindow(form_.Caption().c_str(), left, top, form_.ClientWidth(),
                                form_.ClientHeight(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
