@@ -74,8 +74,11 @@ constexpr std::array kEmitterArrowT1{
 
 // The 45-degree leads run one row into the base bar's side so that they meet it.
 constexpr TTransistorSymbol kTransistorT1{
-    {180, 161, 220, 202},   {208, 170, 210, 193}, {165, 178, 1, 27, 3},
-    {185, 197, -1, 390, 3}, kEmitterArrowT1,
+    .Circle = {180, 161, 220, 202},
+    .BaseBar = {208, 170, 210, 193},
+    .Collector = {165, 178, 1, 27, 3},
+    .Emitter = {185, 197, -1, 390, 3},
+    .Arrow = kEmitterArrowT1,
 };
 
 // The scale marks point at the meter's centre; the right meter stands one row higher.
@@ -118,6 +121,7 @@ constexpr std::array kLettering{
     TLettering{"3", kIndex, {367, 78, 371, 85}},
     TLettering{"R", kCapital, {519, 71, 527, 80}},
     TLettering{"4", kIndex, {528, 78, 533, 85}},
+    // The capacitors' digits stand right of the upright C, clear of its lower curve.
     TLettering{"C", kCapacitor, {249, 94, 256, 103}},
     TLettering{"2", kIndex, {257, 101, 262, 108}},
     TLettering{"C", kCapacitor, {440, 95, 447, 104}},
