@@ -38,7 +38,7 @@ TUpDown::TUpDown(std::string name, TTimerService& timers)
     repeat_.OnTimer = [this](TObject* sender) { RepeatTick(sender); };
 }
 
-// Like the platform's control, the position always lies within Min..Max. The arrows do not
+// The position always lies within Min..Max, whatever is asked for. The arrows do not
 // show it, so a new position needs no redrawing.
 void TUpDown::SetPosition(std::int16_t v) {
     position_ = std::max(min_, std::min(v, max_));
