@@ -1,5 +1,7 @@
 #include "app/astabilni_obvod.h"
 
+#include "sim/StartCondition.h"
+
 namespace app {
 namespace {
 
@@ -32,24 +34,7 @@ void TForm1::Panel2Click(ui::TObject*) {
 void TForm1::StartRun() {
     Panel2->SetCaption("STOP");
     ShowPressed(*Panel2, true);
-    Sim.ChargeDirC1 = -1;
-    Sim.ChargeDirC2 = -1;
-    Sim.TicksT1 = 0;
-    Sim.TicksT2 = 0;
-    Sim.FlowPhase = 1;
-    Sim.CollectorFlowT1 = 4;
-    Sim.CollectorFlowT2 = 4;
-    Sim.BaseFlowT1 = 2;
-    Sim.BaseFlowT2 = 2;
-    Sim.ChargeFlowC1 = 2;
-    Sim.ChargeFlowC2 = 2;
-    ResetTraces();
-    // Both collectors sit just below the axis: the transistors have just saturated.
-    Traces.TraceUCE1.Newest() = 28;
-    Traces.TraceUCE2.Newest() = 28;
-    const bool t2StartsUp = R2() > R3();
-    Sim.StateT2 = t2StartsUp ? sim::StateStartUp : sim::StateOn;
-    Sim.StateT1 = t2StartsUp ? sim::StateOn : sim::StateStartUp;
+    sim::WriteStartCondition(Sim, Traces, R2(), R3());
     ApplyFlowWidths();
     ApplyFlowPhase();
     ShowFlowStrips(true);

@@ -170,10 +170,10 @@ void TForm1::Timer1Timer(ui::TObject*) {
 }
 
 void TForm1::ResetTraces() {
-    view::ResetTraces(Traces);
+    sim::ResetTraces(Traces);
 }
 void TForm1::ShiftTraces() {
-    view::ShiftTraces(Traces);
+    sim::ShiftTraces(Traces);
 }
 
 void TForm1::RepaintTraces() {

@@ -44,4 +44,9 @@ struct TTraces {
     bool operator==(const TTraces&) const = default;
 };
 
+// Fills every trace flat on its baseline: point i becomes (2*i, baseline).
+void ResetTraces(TTraces& traces);
+// Moves every trace one point left; point 280 keeps its Y until a new sample is written.
+void ShiftTraces(TTraces& traces);
+
 } // namespace sim

@@ -1,14 +1,13 @@
 #include "OscillatorRun.h"
 
-#include "StartCondition.h"
-
 #include "sim/Oscillator.h"
+#include "sim/StartCondition.h"
 
 namespace simtest {
 
 TOscillatorRun::TOscillatorRun(std::int16_t r2, std::int16_t c2, std::int16_t r3, std::int16_t c1)
     : Parameters(r2, c2, r3, c1) {
-    StartModel(State, Traces, Parameters);
+    sim::WriteStartCondition(State, Traces, r2, r3);
 }
 
 TSwitchedOn TOscillatorRun::Tick() {
