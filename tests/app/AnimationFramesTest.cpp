@@ -67,9 +67,11 @@ constexpr TWireStretch kStretches[] = {
     {"Image12", false, 193, 39, 55, TMarch::Down},   // into R1, with Image22
     {"Image19", false, 193, 116, 128, TMarch::Down}, // out of R1, with Image26
     {"Image18", false, 193, 136, 161, TMarch::Down}, // into T1
-    {"Image24", false, 194, 214, 232, TMarch::Down}, // T1's emitter into ground
-    {"Image10", false, 321, 38, 55, TMarch::Down},   // into R2
-    {"Image11", false, 383, 38, 55, TMarch::Down},   // into R3
+    // T1's emitter into ground; the strip is transparent, so it stops short of the junction
+    // dot at the bottom rail, which shows through its gaps.
+    {"Image24", false, 194, 214, 229, TMarch::Down},
+    {"Image10", false, 321, 38, 55, TMarch::Down}, // into R2
+    {"Image11", false, 383, 38, 55, TMarch::Down}, // into R3
     {"Image31", false, 321, 116, 127, TMarch::Down},
     {"Image32", false, 383, 116, 126, TMarch::Down},
     {"Image13", false, 510, 38, 55, TMarch::Down},   // into R4, with Image15
@@ -257,19 +259,27 @@ private:
         throw std::out_of_range(strip);
     }
 
+    static bool ShowsDashes(const ui::TBitmap& f, const TWireStretch& s) {
+        for (int p = s.From; p < s.To; ++p) {
+            const ui::TColor c = AlongWire(f, s, p);
+            if (c == ui::clRed || c == Azure) return true;
+        }
+        return false;
+    }
+
     // Between two ticks with the same currents every stretch of dashes moves by 2 px along
-    // its wire, the way the current flows, and so do the diagonal dashes.
+    // its wire, the way the current flows, and so do the diagonal dashes. A wire without
+    // current shows the schematic, which stays put.
     void CheckMarch(const ui::TBitmap& previous) {
         const ui::TBitmap& f = form.Frame();
         for (const TWireStretch& s : kStretches) {
+            if (!ShowsDashes(f, s)) continue;
             const int step = 2 * MarchSign(s.March, form.Sim);
-            bool dashes = false;
             for (int p = s.From + 2; p < s.To - 2; ++p) {
-                const ui::TColor now = AlongWire(f, s, p);
-                ASSERT_EQ(now, AlongWire(previous, s, p - step)) << s.Strip << " at " << p;
-                dashes |= now == ui::clRed || now == Azure;
+                ASSERT_EQ(AlongWire(f, s, p), AlongWire(previous, s, p - step))
+                    << s.Strip << " at " << p;
             }
-            marchesSeen[s.Strip] += dashes;
+            ++marchesSeen[s.Strip];
         }
         for (const TDiagonalWindow& d : kDiagonals) {
             if (!form.Image(d.Strip).Visible()) continue;
