@@ -27,7 +27,7 @@ constexpr TPhaseMotion None{0, 0};
 // In the order of the circuit's paths: the top rail, R1 and T1, R2 and R3, R4 and T2, the
 // ground rail, the two base paths and the capacitor wires. The dashes run in the direction of
 // conventional current: from +Ucc down through the resistors and transistors into ground.
-constexpr std::array<TStripSpec, StripTableSize> kStrips{{
+constexpr std::array<TStripRow, StripTableSize> kStrips{{
     {"Image7", Red, Horizontal, 0, Minus(523), 590, None, Fixed, 4, D::None},
     {"Image5", Red, Horizontal, -2, Minus(335), 507, None, CollectorT1, 0, D::None},
     {"Image14", Azure, Horizontal, -2, Minus(335), 507, None, Fixed, 2, D::None},
@@ -64,8 +64,8 @@ constexpr std::array<TStripSpec, StripTableSize> kStrips{{
     {"Image2", Azure, Horizontal, 0, CapacitorPlus(461), 508, None, ChargeC1, 0, D::C1},
 }};
 
-std::int32_t DirectionOf(const TStripSpec& spec, const sim::TSimState& state) {
-    switch (spec.Direction) {
+std::int32_t DirectionOf(const TStripRow& row, const sim::TSimState& state) {
+    switch (row.Direction) {
     case D::None:
         return 1;
     case D::C1:
@@ -82,14 +82,14 @@ int Moved(const TPhaseMotion& motion, std::int32_t m, std::int32_t d) {
 
 } // namespace
 
-const std::array<TStripSpec, StripTableSize>& StripTable() {
+const std::array<TStripRow, StripTableSize>& StripTable() {
     return kStrips;
 }
 
-std::int32_t StripFlowValue(const TStripSpec& spec, const sim::TSimState& state) {
-    switch (spec.Flow) {
+std::int32_t StripFlowValue(const TStripRow& row, const sim::TSimState& state) {
+    switch (row.Flow) {
     case Fixed:
-        return spec.FixedThickness;
+        return row.FixedThickness;
     case CollectorT1:
         return state.CollectorFlowT1;
     case CollectorT2:
@@ -106,15 +106,15 @@ std::int32_t StripFlowValue(const TStripSpec& spec, const sim::TSimState& state)
     return 0;
 }
 
-TAlongWire StripAlongWire(const TStripSpec& spec, const sim::TSimState& state) {
-    const std::int32_t m = PhaseTerm(state.FlowPhase, spec.K);
-    const int nearEdge = Moved(spec.Near, m, DirectionOf(spec, state));
-    return {nearEdge, spec.Far - nearEdge};
+TAlongWire StripAlongWire(const TStripRow& row, const sim::TSimState& state) {
+    const std::int32_t m = PhaseTerm(state.FlowPhase, row.K);
+    const int nearEdge = Moved(row.Near, m, DirectionOf(row, state));
+    return {nearEdge, row.Far - nearEdge};
 }
 
-ui::TPoint DiagonalPosition(const TStripSpec& spec, const sim::TSimState& state) {
-    const std::int32_t m = PhaseTerm(state.FlowPhase, spec.K);
-    return {Moved(spec.Near, m, 1), Moved(spec.Diagonal, m, 1)};
+ui::TPoint DiagonalPosition(const TStripRow& row, const sim::TSimState& state) {
+    const std::int32_t m = PhaseTerm(state.FlowPhase, row.K);
+    return {Moved(row.Near, m, 1), Moved(row.Diagonal, m, 1)};
 }
 
 } // namespace view

@@ -33,7 +33,7 @@ struct TPhaseMotion {
     int Pivot = 0;
 };
 
-struct TStripSpec {
+struct TStripRow {
     std::string_view Name;
     TStripColor Color;
     TStripKind Kind;
@@ -47,7 +47,7 @@ struct TStripSpec {
 };
 
 constexpr int StripTableSize = 31;
-const std::array<TStripSpec, StripTableSize>& StripTable();
+const std::array<TStripRow, StripTableSize>& StripTable();
 
 // The phase term m = (FlowPhase + k) rem 8. The remainder takes the sign of the dividend, as
 // C++'s % does: FlowPhase 1 with k = -4 gives -3, not 5.
@@ -57,7 +57,7 @@ constexpr std::int32_t PhaseTerm(std::int32_t flowPhase, int k) {
 
 // The strip's thickness: its flow width or its fixed thickness. For a diagonal strip, the base
 // current that shows it.
-std::int32_t StripFlowValue(const TStripSpec& spec, const sim::TSimState& state);
+std::int32_t StripFlowValue(const TStripRow& row, const sim::TSimState& state);
 
 // Where ApplyFlowPhase puts a straight strip along its wire: its near edge (Left or Top) and
 // its length (Width or Height), which always end at the far edge.
@@ -66,9 +66,9 @@ struct TAlongWire {
     int Length;
     bool operator==(const TAlongWire&) const = default;
 };
-TAlongWire StripAlongWire(const TStripSpec& spec, const sim::TSimState& state);
+TAlongWire StripAlongWire(const TStripRow& row, const sim::TSimState& state);
 
 // Where ApplyFlowPhase puts a diagonal strip: its Left and Top.
-ui::TPoint DiagonalPosition(const TStripSpec& spec, const sim::TSimState& state);
+ui::TPoint DiagonalPosition(const TStripRow& row, const sim::TSimState& state);
 
 } // namespace view

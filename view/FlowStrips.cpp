@@ -12,11 +12,11 @@ TFlowStrips::TFlowStrips(const TImageLookup& lookup) {
 
 void TFlowStrips::ApplyFlowWidths(const sim::TSimState& state) {
     for (std::size_t i = 0; i < strips_.size(); ++i) {
-        const TStripSpec& spec = StripTable()[i];
-        if (spec.Flow == TStripFlow::Fixed || spec.Kind == TStripKind::Diagonal) continue;
+        const TStripRow& row = StripTable()[i];
+        if (row.Flow == TStripFlow::Fixed || row.Kind == TStripKind::Diagonal) continue;
         ui::TImage& strip = *strips_[i];
-        const int thickness = StripFlowValue(spec, state);
-        if (spec.Kind == TStripKind::Horizontal) {
+        const int thickness = StripFlowValue(row, state);
+        if (row.Kind == TStripKind::Horizontal) {
             strip.SetHeight(thickness);
         } else {
             strip.SetWidth(thickness);
@@ -26,15 +26,15 @@ void TFlowStrips::ApplyFlowWidths(const sim::TSimState& state) {
 
 void TFlowStrips::ApplyFlowPhase(const sim::TSimState& state) {
     for (std::size_t i = 0; i < strips_.size(); ++i) {
-        const TStripSpec& spec = StripTable()[i];
+        const TStripRow& row = StripTable()[i];
         ui::TImage& strip = *strips_[i];
-        if (spec.Kind == TStripKind::Diagonal) {
-            const ui::TPoint at = DiagonalPosition(spec, state);
+        if (row.Kind == TStripKind::Diagonal) {
+            const ui::TPoint at = DiagonalPosition(row, state);
             strip.SetBounds(at.X, at.Y, strip.Width(), strip.Height());
             continue;
         }
-        const TAlongWire along = StripAlongWire(spec, state);
-        if (spec.Kind == TStripKind::Horizontal) {
+        const TAlongWire along = StripAlongWire(row, state);
+        if (row.Kind == TStripKind::Horizontal) {
             strip.SetBounds(along.Near, strip.Top(), along.Length, strip.Height());
         } else {
             strip.SetBounds(strip.Left(), along.Near, strip.Width(), along.Length);
@@ -44,9 +44,9 @@ void TFlowStrips::ApplyFlowPhase(const sim::TSimState& state) {
 
 void TFlowStrips::ApplyDiagonalVisibility(const sim::TSimState& state) {
     for (std::size_t i = 0; i < strips_.size(); ++i) {
-        const TStripSpec& spec = StripTable()[i];
-        if (spec.Kind == TStripKind::Diagonal)
-            strips_[i]->SetVisible(StripFlowValue(spec, state) != 0);
+        const TStripRow& row = StripTable()[i];
+        if (row.Kind == TStripKind::Diagonal)
+            strips_[i]->SetVisible(StripFlowValue(row, state) != 0);
     }
 }
 

@@ -170,10 +170,10 @@ TEST_F(FlowStripsTest, EveryNearEdgeTakesEightValuesTwoPixelsApart) {
     std::map<std::string, std::set<int>> seen;
     for (int phase = 1; phase <= 8; ++phase) {
         strips.ApplyFlowPhase(State(phase));
-        for (const view::TStripSpec& spec : view::StripTable()) {
-            const ui::TImage& s = controls[spec.Name];
-            seen[std::string(spec.Name)].insert(spec.Kind == view::TStripKind::Vertical ? s.Top()
-                                                                                        : s.Left());
+        for (const view::TStripRow& strip : view::StripTable()) {
+            const ui::TImage& s = controls[strip.Name];
+            seen[std::string(strip.Name)].insert(
+                strip.Kind == view::TStripKind::Vertical ? s.Top() : s.Left());
         }
     }
     for (const auto& [name, values] : seen) {
@@ -327,16 +327,16 @@ TEST_F(FlowStripsTest, ShowFlowStripsSetsAllThirtyOneAndNothingElse) {
 TEST(FlowStripTableTest, HoldsEveryStripOnceWithItsKindAndColour) {
     std::set<std::string_view> names;
     int red = 0;
-    for (const view::TStripSpec& spec : view::StripTable()) {
-        names.insert(spec.Name);
-        red += spec.Color == view::TStripColor::Red;
-        const bool diagonal = spec.Name == "Image8" || spec.Name == "Image9";
-        EXPECT_EQ(spec.Kind == view::TStripKind::Diagonal, diagonal) << spec.Name;
-        const TPictureDesign& d = AsCreated(std::string(spec.Name));
-        if (spec.Flow == view::TStripFlow::Fixed) {
-            EXPECT_EQ(spec.FixedThickness,
-                      spec.Kind == view::TStripKind::Horizontal ? d.Height : d.Width)
-                << spec.Name;
+    for (const view::TStripRow& strip : view::StripTable()) {
+        names.insert(strip.Name);
+        red += strip.Color == view::TStripColor::Red;
+        const bool diagonal = strip.Name == "Image8" || strip.Name == "Image9";
+        EXPECT_EQ(strip.Kind == view::TStripKind::Diagonal, diagonal) << strip.Name;
+        const TPictureDesign& d = AsCreated(std::string(strip.Name));
+        if (strip.Flow == view::TStripFlow::Fixed) {
+            EXPECT_EQ(strip.FixedThickness,
+                      strip.Kind == view::TStripKind::Horizontal ? d.Height : d.Width)
+                << strip.Name;
         }
     }
     EXPECT_EQ(names.size(), 31u);
