@@ -1,43 +1,31 @@
 // A tick of the whole window (model, strips, indicators, plots and the composition of the
 // damaged area) allocates nothing.
 #include "app/astabilni_obvod.h"
+#include "support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<long> gAllocations{0};
-}
 
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
+using testsupport::AllocationCount;
 
 TEST(FormTick, AllocatesNothing) {
     app::TForm1 form;
-    form.Sim = {2, 3, 0, 0, 1, 4, 4, 2, 2, 2, 2, -1, -1}; // the start condition
-    form.Timer1->SetEnabled(true);
+    form.PressAt(56, 20); // START
+    form.ReleaseAt(56, 20);
+    ASSERT_TRUE(form.Timer1->Enabled());
     form.AdvanceClock(200 * 20); // warm up: glyph and other caches
-    const long before = gAllocations.load();
-    ::operator delete(::operator new(8));
-    ASSERT_EQ(gAllocations.load(), before + 1) << "the counter counts";
-    const long start = gAllocations.load();
-    form.AdvanceClock(200 * 500);
-    EXPECT_EQ(gAllocations.load(), start);
-    EXPECT_NE(form.Sim.FlowPhase, 0);
+    const long beforeProbe = AllocationCount();
+    void* const volatile probe = ::operator new(8);
+    ::operator delete(probe);
+    ASSERT_EQ(AllocationCount(), beforeProbe + 1) << "the counter counts";
+    const sim::TSimState atStart = form.Sim;
+    const long before = AllocationCount();
+    form.AdvanceClock(200 * 500); // several whole periods of the default circuit
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_NE(form.Sim, atStart) << "the ticks ran";
 }
 
 } // namespace

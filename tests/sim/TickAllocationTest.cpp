@@ -1,98 +1,30 @@
-// The tick must not allocate: the global allocation functions of this test program are
-// replaced by counting ones, and many ticks of several circuits must not add to the count.
+// The tick must not allocate: the test program counts every allocation, and many ticks of
+// several circuits must not add to the count.
 #include "OscillatorRun.h"
+#include "support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    if (void* p = std::aligned_alloc(align, rounded == 0 ? align : rounded)) return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-
-namespace {
+using testsupport::AllocationCount;
 
 TEST(TickAllocation, ManyTicksAllocateNothing) {
     simtest::TOscillatorRun runs[] = {
         {300, 50, 200, 50}, {200, 50, 300, 50}, {100, 20, 100, 20}, {500, 100, 500, 100}};
     // The counter itself must see allocations, or the check below proves nothing.
-    const long beforeProbe = allocations.load();
+    const long beforeProbe = AllocationCount();
     // A call of the allocation function itself; a new-expression may be optimised away.
     void* const volatile probe = ::operator new(sizeof(int));
     ::operator delete(probe);
-    ASSERT_EQ(allocations.load(), beforeProbe + 1);
+    ASSERT_EQ(AllocationCount(), beforeProbe + 1);
 
-    const long before = allocations.load();
+    const long before = AllocationCount();
     for (simtest::TOscillatorRun& run : runs)
         run.RunTo(2000);
-    const long after = allocations.load();
-    EXPECT_EQ(after - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 } // namespace
