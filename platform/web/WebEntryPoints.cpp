@@ -1,0 +1,81 @@
+// The functions that the page calls (exported from the WebAssembly module with a leading
+// underscore, e.g. Module._astabilni_create). Times are the page's performance.now() in
+// milliseconds; positions are client pixels of the window, whatever size the page shows the
+// canvas at.
+#include "platform/web/WebSession.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<platform::TWebSession> session;
+
+// Left, top, right and bottom of the rectangle handed over by astabilni_take_damage.
+std::int32_t takenDamage[4] = {0, 0, 0, 0};
+
+} // namespace
+
+extern "C" {
+
+// Builds the main window; calling it again starts afresh.
+EMSCRIPTEN_KEEPALIVE void astabilni_create(double now) {
+    session.reset();
+    session = std::make_unique<platform::TWebSession>(now);
+}
+
+EMSCRIPTEN_KEEPALIVE int astabilni_width() {
+    return session ? session->Width() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int astabilni_height() {
+    return session ? session->Height() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void astabilni_press(int x, int y, double now) {
+    if (session) session->PressAt(x, y, now);
+}
+
+EMSCRIPTEN_KEEPALIVE void astabilni_release(int x, int y, double now) {
+    if (session) session->ReleaseAt(x, y, now);
+}
+
+// The next timer deadline in the page's milliseconds, or -1 while no timer is enabled.
+EMSCRIPTEN_KEEPALIVE double astabilni_next_deadline() {
+    if (!session) return -1;
+    const auto deadline = session->NextDeadline();
+    return deadline ? static_cast<double>(*deadline) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void astabilni_run_timers(double now) {
+    if (session) session->RunTimers(now);
+}
+
+// Marks the whole frame as changed, for a canvas that has to be drawn anew.
+EMSCRIPTEN_KEEPALIVE void astabilni_damage_all() {
+    if (session) session->Presenter().PresentAll(session->Frame());
+}
+
+// The rectangle changed since the last call, as four 32-bit integers (left, top, right,
+// bottom; right and bottom exclusive, all 0 when nothing changed) at the returned address.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_take_damage() {
+    const ui::TRect r = session ? session->Presenter().TakeDamage() : ui::TRect{};
+    takenDamage[0] = r.Left;
+    takenDamage[1] = r.Top;
+    takenDamage[2] = r.Right;
+    takenDamage[3] = r.Bottom;
+    return takenDamage;
+}
+
+// The frame as RGBA bytes, row by row, width × height × 4 of them.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* astabilni_pixels() {
+    return session ? session->Presenter().Rgba() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE double astabilni_timer1_ticks() {
+    return session ? static_cast<double>(session->Timer1Ticks()) : 0;
+}
+
+} // extern "C"

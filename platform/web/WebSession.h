@@ -1,0 +1,44 @@
+// The program inside a web page: the main window, its presenter and the page's clock. The
+// page tells the time (performance.now() in milliseconds) with every call; the session sets
+// the form's clock from it, runs the timers that are due and then dispatches the event, the
+// same order as the desktop's event loop.
+#pragma once
+
+#include "app/astabilni_obvod.h"
+#include "platform/web/WebPresenter.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+class TWebSession {
+public:
+    explicit TWebSession(double now);
+    ~TWebSession();
+    TWebSession(const TWebSession&) = delete;
+    TWebSession& operator=(const TWebSession&) = delete;
+
+    int Width() const { return form_.ClientWidth(); }
+    int Height() const { return form_.ClientHeight(); }
+
+    void PressAt(int x, int y, double now);
+    void ReleaseAt(int x, int y, double now);
+    // Runs every timer due by now, each once (a late timer does not catch up).
+    void RunTimers(double now);
+    // The time of the next timer expiry; none while no timer is enabled.
+    std::optional<std::int64_t> NextDeadline() const { return form_.Timers().NextDeadline(); }
+    // How many times Timer1 has fired since the page was loaded.
+    std::int64_t Timer1Ticks() const { return timer1Ticks_; }
+
+    TWebPresenter& Presenter() { return presenter_; }
+    const ui::TBitmap& Frame() const { return form_.Frame(); }
+
+private:
+    void SetNow(double now);
+    app::TForm1 form_;
+    TWebPresenter presenter_;
+    std::int64_t timer1Ticks_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,113 @@
+// Astabilní obvod in a web page. The program composes its window into a frame of its own;
+// this script draws the changed part of that frame 1:1 into the canvas, passes presses and
+// releases on the canvas as client pixels of the window, and runs the program's timers from
+// their deadlines. With no timer enabled nothing is scheduled, so a stopped page costs no CPU.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('astabilni-obvod');
+  const status = document.getElementById('status');
+
+  function fail(error) {
+    status.className = 'error';
+    status.textContent = location.protocol === 'file:'
+      ? 'Program se nepodařilo spustit: stránku je třeba otevřít z webového serveru, ' +
+        'ne přímo ze souboru.'
+      : 'Program se nepodařilo spustit.';
+    console.error(error);
+  }
+
+  function run(m) {
+    m._astabilni_create(performance.now());
+    const width = m._astabilni_width();
+    const height = m._astabilni_height();
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d', { alpha: false });
+
+    // Draws the rectangle that changed since the last draw. The views onto the module's
+    // memory are made anew each time, because the memory may have grown in between.
+    function present() {
+      const at = m._astabilni_take_damage() >> 2;
+      const left = m.HEAP32[at], top = m.HEAP32[at + 1];
+      const right = m.HEAP32[at + 2], bottom = m.HEAP32[at + 3];
+      if (right <= left || bottom <= top) return;
+      const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, m._astabilni_pixels(),
+                                           width * height * 4);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0,
+                           left, top, right - left, bottom - top);
+    }
+
+    // One pending timeout at most, for the earliest deadline of an enabled timer.
+    let timeout = 0;
+    function schedule() {
+      if (timeout !== 0) clearTimeout(timeout);
+      timeout = 0;
+      const deadline = m._astabilni_next_deadline();
+      if (deadline < 0) return;
+      timeout = setTimeout(onTimeout, Math.max(0, Math.ceil(deadline - performance.now())));
+    }
+    function onTimeout() {
+      timeout = 0;
+      m._astabilni_run_timers(performance.now());
+      present();
+      schedule();
+    }
+
+    // The client pixel under a pointer, also when the page shows the canvas scaled.
+    function clientPixel(e) {
+      const box = canvas.getBoundingClientRect();
+      return {
+        x: Math.floor((e.clientX - box.left) * width / box.width),
+        y: Math.floor((e.clientY - box.top) * height / box.height),
+      };
+    }
+
+    // A mouse's left button, a finger or a pen: one press at a time, captured until release,
+    // so that a release outside the canvas ends the press without a click.
+    let pointer = null;
+    canvas.addEventListener('pointerdown', (e) => {
+      if (pointer !== null || !e.isPrimary || e.button !== 0) return;
+      e.preventDefault();
+      pointer = e.pointerId;
+      try { canvas.setPointerCapture(pointer); } catch (ignored) { /* already gone */ }
+      const p = clientPixel(e);
+      m._astabilni_press(p.x, p.y, performance.now());
+      present();
+      schedule();
+    });
+    function release(e, p) {
+      if (pointer === null || e.pointerId !== pointer) return;
+      pointer = null;
+      m._astabilni_release(p.x, p.y, performance.now());
+      present();
+      schedule();
+    }
+    canvas.addEventListener('pointerup', (e) => release(e, clientPixel(e)));
+    canvas.addEventListener('pointercancel', (e) => release(e, { x: -1, y: -1 }));
+    canvas.addEventListener('lostpointercapture', (e) => release(e, { x: -1, y: -1 }));
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    // A canvas whose content the browser dropped is drawn anew.
+    canvas.addEventListener('contextrestored', () => {
+      m._astabilni_damage_all();
+      present();
+    });
+
+    present();
+    schedule();
+    status.hidden = true;
+    // What the page's own tests read: whether it runs, Timer1's ticks so far, and whether a
+    // timeout is pending.
+    window.astabilniObvod = {
+      ready: true,
+      timer1Ticks: () => m._astabilni_timer1_ticks(),
+      timerPending: () => timeout !== 0,
+    };
+  }
+
+  if (typeof createAstabilniObvod !== 'function') {
+    fail(new Error('astabilni-obvod.js did not load'));
+    return;
+  }
+  createAstabilniObvod().then(run).catch(fail);
+})();
