@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <span>
+#include <vector>
 
 namespace assets {
 namespace {
@@ -51,7 +52,9 @@ TSpan DrawnCircleColumns(const ui::TBitmap& piece, int y) {
 }
 
 bool HasDrawing(const ui::TBitmap& piece) {
-    return std::ranges::any_of(piece.Pixels(), [](ui::TColor c) { return c != ui::clWhite; });
+    // Iterators rather than std::ranges: the WebAssembly build's C++ library lacks the latter.
+    const std::vector<ui::TColor>& pixels = piece.Pixels();
+    return std::any_of(pixels.begin(), pixels.end(), [](ui::TColor c) { return c != ui::clWhite; });
 }
 
 // A needle picture is a list of red runs, one or more per row: {row, first column, last column}.

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-TWebSession::TWebSession(double now)
-    : presenter_(form_.ClientWidth(), form_.ClientHeight()) {
+TWebSession::TWebSession(double now) : presenter_(form_.ClientWidth(), form_.ClientHeight()) {
     SetNow(now);
     // Count Timer1's ticks around the form's own handler, so that a test can replay the same
     // number of ticks on the headless driver.

@@ -87,6 +87,14 @@
     canvas.addEventListener('pointercancel', (e) => release(e, { x: -1, y: -1 }));
     canvas.addEventListener('lostpointercapture', (e) => release(e, { x: -1, y: -1 }));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    // Shown larger (a dense screen, a zoomed page) the pixels stay sharp squares; shown
+    // smaller (a phone) the browser smooths them, which keeps the lettering readable.
+    function chooseRendering() {
+      const scale = canvas.getBoundingClientRect().width * window.devicePixelRatio / width;
+      canvas.classList.toggle('smooth', scale < 1);
+    }
+    new ResizeObserver(chooseRendering).observe(canvas);
+    window.addEventListener('resize', chooseRendering);
     // A canvas whose content the browser dropped is drawn anew.
     canvas.addEventListener('contextrestored', () => {
       m._astabilni_damage_all();
@@ -96,13 +104,8 @@
     present();
     schedule();
     status.hidden = true;
-    // What the page's own tests read: whether it runs, Timer1's ticks so far, and whether a
-    // timeout is pending.
-    window.astabilniObvod = {
-      ready: true,
-      timer1Ticks: () => m._astabilni_timer1_ticks(),
-      timerPending: () => timeout !== 0,
-    };
+    // What the page's own test reads: that the program runs, and Timer1's ticks so far.
+    window.astabilniObvod = { ready: true, timer1Ticks: () => m._astabilni_timer1_ticks() };
   }
 
   if (typeof createAstabilniObvod !== 'function') {

@@ -1,0 +1,257 @@
+// The web page in headless Chromium shows the same pixels as the headless driver: at start,
+// after running and stopping, after a spin click, on a canvas shown scaled, with a mouse and
+// with touch. Every browser action is mirrored as a headless command, so each comparison
+// replays the same history on the driver.
+// usage: node web_page_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+import { compareImages, decodePng, regionDiffers } from './png.mjs';
+import { serveFolder } from './static-server.mjs';
+
+const [webDir, headlessProgram, workDir] = process.argv.slice(2).map((a) => resolve(a));
+const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+const page = 'astabilni-obvod.html';
+const clientWidth = 617, clientHeight = 633;
+const tickMs = 200;
+
+// Client pixels of the controls the test presses, and areas it watches.
+const start = { x: 56, y: 20 }; // Panel2, START/STOP
+const r2Up = { x: 101, y: 48 }; // the upper arrow of UpDown2 (R2)
+const plot1 = { x: 20, y: 274, w: 562, h: 48 }; // PaintBox1
+const readout = { x: 59, y: 176, w: 39, h: 19 }; // Label20, R2·C2·ln 2
+
+function headlessFrame(history, name) {
+  const png = join(workDir, `${name}-headless.png`);
+  const input = [...history, `png ${png}`].join('\n') + '\n';
+  const run = spawnSync(headlessProgram, { input, encoding: 'utf8' });
+  assert.equal(run.status, 0, `headless driver failed: ${run.stderr}`);
+  return decodePng(readFileSync(png));
+}
+
+async function canvasFrame(tab, name) {
+  const url = await tab.evaluate(() => document.querySelector('canvas').toDataURL('image/png'));
+  const bytes = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
+  writeFileSync(join(workDir, `${name}-canvas.png`), bytes);
+  return decodePng(bytes);
+}
+
+// What the screen shows of the canvas; only meaningful while it is shown 1:1. A centred
+// canvas of odd width starts half a pixel in, and the browser paints it at the rounded place.
+async function screenFrame(tab, name) {
+  const box = await tab.locator('canvas').boundingBox();
+  const clip = { x: Math.round(box.x), y: Math.round(box.y), width: clientWidth, height: clientHeight };
+  const bytes = await tab.screenshot({ clip, path: join(workDir, `${name}-screen.png`) });
+  return decodePng(bytes);
+}
+
+function assertSame(actual, expected, what) {
+  const { differing, first } = compareImages(actual, expected);
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ, the first at ${first}`);
+}
+
+// The page position of a client pixel's centre, whatever size the canvas is shown at.
+async function pagePoint(tab, p) {
+  const box = await tab.locator('canvas').boundingBox();
+  return {
+    x: box.x + ((p.x + 0.5) * box.width) / clientWidth,
+    y: box.y + ((p.y + 0.5) * box.height) / clientHeight,
+  };
+}
+
+async function clickAt(tab, p) {
+  const at = await pagePoint(tab, p);
+  await tab.mouse.click(at.x, at.y);
+}
+
+async function tapAt(tab, p) {
+  const at = await pagePoint(tab, p);
+  await tab.touchscreen.tap(at.x, at.y);
+}
+
+const ticks = (tab) => tab.evaluate(() => window.astabilniObvod.timer1Ticks());
+
+async function waitForTicks(tab, n) {
+  await tab.waitForFunction((k) => window.astabilniObvod.timer1Ticks() >= k, n, { timeout: 15000 });
+}
+
+// Counts the page's calls of setTimeout, setInterval and requestAnimationFrame, so that the
+// test can tell that a stopped page schedules nothing.
+function countScheduling() {
+  window.schedulingCalls = 0;
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name];
+    window[name] = function (...args) {
+      ++window.schedulingCalls;
+      return original.apply(this, args);
+    };
+  }
+}
+
+async function openPage(context, url) {
+  const tab = await context.newPage();
+  const problems = [];
+  tab.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  tab.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
+  await tab.addInitScript(countScheduling);
+  await tab.goto(url);
+  await tab.waitForFunction(() => window.astabilniObvod?.ready === true, null, { timeout: 15000 });
+  return { tab, problems };
+}
+
+// Debian's Chromium, headless, quiet on the network; every launch comes with a fresh profile
+// in a temporary folder. Its sandbox cannot run as root, and Playwright then passes
+// --no-sandbox.
+function launchChromium() {
+  return chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    chromiumSandbox: process.getuid() !== 0,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// Runs the animation with START until Timer1 has ticked a few more times, stops it, and
+// returns the headless commands for the same: the click, the ticks, the click.
+async function runAndStop(tab, press, atLeast) {
+  const before = await ticks(tab);
+  await press(tab, start);
+  await waitForTicks(tab, before + atLeast);
+  await press(tab, start);
+  const ran = (await ticks(tab)) - before;
+  return [`click ${start.x} ${start.y}`, `advance ${tickMs * ran}`, `click ${start.x} ${start.y}`];
+}
+
+test('the web page shows the same pixels as the headless driver', async (t) => {
+  mkdirSync(workDir, { recursive: true });
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  const requested = [];
+  try {
+    const context = await browser.newContext({ viewport: { width: 800, height: 760 } });
+    context.on('request', (r) => requested.push(r.url()));
+    const { tab, problems } = await openPage(context, server.url(page));
+    const history = [];
+
+    await t.test('the page is titled and its canvas holds the window 1:1', async () => {
+      assert.equal(await tab.title(), 'Astabilní obvod');
+      const size = await tab.evaluate(() => {
+        const c = document.querySelector('canvas');
+        const box = c.getBoundingClientRect();
+        return [c.width, c.height, box.width, box.height];
+      });
+      assert.deepEqual(size, [clientWidth, clientHeight, clientWidth, clientHeight]);
+      await tab.screenshot({ path: join(workDir, 'page-start.png') });
+    });
+
+    const startFrame = headlessFrame(history, 'start');
+    await t.test('the start frame equals the headless driver\'s', async () => {
+      assertSame(await canvasFrame(tab, 'start'), startFrame, 'canvas');
+      assertSame(await screenFrame(tab, 'start'), startFrame, 'screen');
+    });
+
+    await t.test('START starts the plots and STOP leaves the frame of the same ticks', async () => {
+      const before = await ticks(tab);
+      await clickAt(tab, start);
+      await waitForTicks(tab, before + 3);
+      const running = await canvasFrame(tab, 'running');
+      assert.ok(regionDiffers(running, startFrame, plot1), 'the plot of u_C1 did not change');
+      await waitForTicks(tab, before + 8);
+      await clickAt(tab, start);
+      const ran = (await ticks(tab)) - before;
+      history.push(`click ${start.x} ${start.y}`, `advance ${tickMs * ran}`,
+                   `click ${start.x} ${start.y}`);
+      const expected = headlessFrame(history, 'stopped');
+      assertSame(await canvasFrame(tab, 'stopped'), expected, `canvas after ${ran} ticks`);
+      assertSame(await screenFrame(tab, 'stopped'), expected, `screen after ${ran} ticks`);
+      await tab.screenshot({ path: join(workDir, 'page-stopped.png') });
+    });
+
+    await t.test('a stopped page neither ticks nor schedules anything', async () => {
+      const before = await tab.evaluate(() => [window.astabilniObvod.timer1Ticks(),
+                                               window.schedulingCalls]);
+      await tab.waitForTimeout(3 * tickMs);
+      const after = await tab.evaluate(() => [window.astabilniObvod.timer1Ticks(),
+                                              window.schedulingCalls]);
+      assert.deepEqual(after, before);
+    });
+
+    await t.test('a spin click changes the readout as in the headless driver', async () => {
+      const before = await canvasFrame(tab, 'before-spin');
+      await clickAt(tab, r2Up);
+      history.push(`click ${r2Up.x} ${r2Up.y}`);
+      const after = await canvasFrame(tab, 'spin');
+      assert.ok(regionDiffers(after, before, readout), 'the readout R2·C2·ln 2 did not change');
+      assertSame(after, headlessFrame(history, 'spin'), 'canvas after the spin click');
+    });
+
+    await t.test('presses map to client pixels on a canvas shown at twice its size', async () => {
+      const shown = await tab.evaluate((w) => {
+        const canvas = document.querySelector('canvas');
+        canvas.style.width = `${w}px`;
+        canvas.style.maxWidth = 'none';
+        return canvas.getBoundingClientRect().width;
+      }, 2 * clientWidth);
+      assert.equal(shown, 2 * clientWidth);
+      await tab.screenshot({ path: join(workDir, 'page-scaled.png'), fullPage: true });
+      // START's centre at twice the size lies outside START when read unscaled.
+      history.push(...await runAndStop(tab, clickAt, 3));
+      assertSame(await canvasFrame(tab, 'scaled'), headlessFrame(history, 'scaled'),
+                 'canvas after a run on the scaled canvas');
+      await tab.evaluate(() => { document.querySelector('canvas').style.cssText = ''; });
+    });
+
+    await t.test('nothing went wrong on the page', () => assert.deepEqual(problems, []));
+
+    await t.test('touch on a phone-sized screen, canvas scaled down', async () => {
+      const phone = await browser.newContext({
+        viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true,
+      });
+      phone.on('request', (r) => requested.push(r.url()));
+      const { tab: mobile, problems: mobileProblems } = await openPage(phone, server.url(page));
+      const width = await mobile.evaluate(() => document.querySelector('canvas').clientWidth);
+      assert.ok(width < clientWidth, `the canvas is ${width} px wide, not scaled down`);
+      await mobile.screenshot({ path: join(workDir, 'page-phone.png') });
+      // The spin arrow read unscaled would lie on START.
+      const touched = [`click ${r2Up.x} ${r2Up.y}`];
+      await tapAt(mobile, r2Up);
+      touched.push(...await runAndStop(mobile, tapAt, 3));
+      assertSame(await canvasFrame(mobile, 'phone'), headlessFrame(touched, 'phone'),
+                 'canvas after touches');
+      assert.deepEqual(mobileProblems, []);
+      await phone.close();
+    });
+
+    await t.test('the page fetched nothing but its own files', () => {
+      const own = [...server.files].map((f) => server.url(f));
+      const foreign = requested.filter((url) => !own.includes(url));
+      assert.deepEqual(foreign, []);
+      assert.deepEqual(server.log.filter((r) => r.status !== 200), []);
+    });
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test('the page runs from a subfolder of a web space that knows nothing of WebAssembly',
+  async () => {
+    const server = await serveFolder(webDir, {
+      prefix: '/~ucitel/fyzika/', wasmType: 'application/octet-stream',
+    });
+    const browser = await launchChromium();
+    try {
+      const context = await browser.newContext();
+      const { tab } = await openPage(context, server.url(page));
+      assertSame(await canvasFrame(tab, 'webspace'), headlessFrame([], 'webspace'),
+                 'start frame from the web space');
+      assert.deepEqual(server.log.filter((r) => r.status !== 200), []);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
