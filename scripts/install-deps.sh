@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) needs, when they are
-# missing. As root it uses apt-get; otherwise it names the packages to install and stops.
+# Installs the Debian packages that building (with "web", building the web page too; with
+# "test", testing everything) needs, when they are missing. As root it uses apt-get;
+# otherwise it names the packages to install and stops. "test" also installs the browser
+# test's npm package from its lock file.
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libstb-dev fonts-liberation2)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+web_packages=(emscripten)
+browser_test_packages=(chromium)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
   build) ;;
-  test) wanted+=("${test_packages[@]}") ;;
-  *) echo "install-deps.sh: unknown set '${1}' (expected build or test)" >&2; exit 2 ;;
+  web) wanted+=("${web_packages[@]}") ;;
+  test) wanted+=("${test_packages[@]}" "${web_packages[@]}" "${browser_test_packages[@]}")
+        command -v npm >/dev/null || wanted+=(npm) ;;
+  *) echo "install-deps.sh: unknown set '${1}' (expected build, web or test)" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -19,13 +25,22 @@ for p in "${wanted[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Please install these Debian packages first: sudo apt-get install ${missing[*]}" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Please install these Debian packages first: sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-echo "Installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ "${1:-build}" = test ]; then
+  browser_test="$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/web"
+  if [ ! -d "$browser_test/node_modules/playwright-core" ]; then
+    echo "Installing the browser test's npm packages"
+    npm ci --prefix "$browser_test" --no-audit --no-fund --loglevel=error
+  fi
+fi
