@@ -1,16 +1,31 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/ScreenDensity.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
 
 namespace platform {
+namespace {
+
+SDL_Rect ToSdl(const ui::TRect& r) {
+    return {r.Left, r.Top, r.Width(), r.Height()};
+}
+
+// Our blit writes 8-bit channels into 32-bit pixels; other surfaces get them through a copy.
+bool TakesPixelsDirectly(const SDL_PixelFormat* f) {
+    return f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+}
+
+} // namespace
 
 TSdlWindow::TSdlWindow(ui::TForm& form) : form_(form) {}
 
 TSdlWindow::~TSdlWindow() {
     form_.SetPresenter(nullptr);
+    if (staging_ != nullptr) SDL_FreeSurface(staging_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -27,16 +42,19 @@ bool TSdlWindow::Open(int left, int top) {
         error_ = "cannot open the window: no display is available";
         return false;
     }
-    window_ = SDL_CreateWindow(form_.Caption().c_str(), left, top, form_.ClientWidth(),
-                               form_.ClientHeight(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (window_ == nullptr) {
-        error_ = std::string("cannot open the window: ") + SDL_GetError();
-        return false;
+    if (!Create(left, top)) return false;
+    // On a dense screen the whole window, its place included, is the design scaled up. The
+    // density is known only once a window exists, so the first one is replaced by a larger one.
+    if (const int factor = ChooseScaleFactor(); factor != 1) {
+        SDL_DestroyWindow(window_);
+        scale_ = TPixelScale(factor);
+        if (!Create(left, top)) return false;
     }
     // The design places the window's outer corner; move the client area by the frame's size.
+    const ui::TRect placed = scale_.ToWindow(ui::TRect::FromBounds(left, top, 0, 0));
     int frameTop = 0, frameLeft = 0;
     if (SDL_GetWindowBordersSize(window_, &frameTop, &frameLeft, nullptr, nullptr) == 0) {
-        SDL_SetWindowPosition(window_, left + frameLeft, top + frameTop);
+        SDL_SetWindowPosition(window_, placed.Left + frameLeft, placed.Top + frameTop);
     }
     SDL_ShowWindow(window_);
     form_.SetPresenter(this);
@@ -44,31 +62,60 @@ bool TSdlWindow::Open(int left, int top) {
     return true;
 }
 
-void TSdlWindow::Blit(const ui::TRect& rect) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) return;
-    const ui::TBitmap& frame = form_.Frame();
-    const ui::TRect area =
-        ui::Intersect(ui::Intersect(rect, frame.Rect()), {0, 0, surface->w, surface->h});
-    if (area.Empty()) return;
-    SDL_LockSurface(surface);
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        auto* dst = reinterpret_cast<std::uint32_t*>(row);
-        const ui::TColor* src = frame.Row(y);
-        for (int x = area.Left; x < area.Right; ++x) {
-            const ui::TColor c = src[x];
-            dst[x] = SDL_MapRGB(surface->format, static_cast<std::uint8_t>(ui::RedOf(c)),
-                                static_cast<std::uint8_t>(ui::GreenOf(c)),
-                                static_cast<std::uint8_t>(ui::BlueOf(c)));
-        }
+// A hidden window at the design's place and size, both at the current scale.
+bool TSdlWindow::Create(int left, int top) {
+    const ui::TRect r = scale_.ToWindow(
+        ui::TRect::FromBounds(left, top, form_.ClientWidth(), form_.ClientHeight()));
+    window_ = SDL_CreateWindow(form_.Caption().c_str(), r.Left, r.Top, r.Width(), r.Height(),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (window_ == nullptr) error_ = std::string("cannot open the window: ") + SDL_GetError();
+    return window_ != nullptr;
+}
+
+int TSdlWindow::ChooseScaleFactor() const {
+    const int wanted = ScaleFactorForDpi(ScreenDensity(window_));
+    SDL_Rect usable{};
+    if (wanted == 1 || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0)
+        return 1;
+    return FittingScaleFactor(wanted, form_.ClientWidth(), form_.ClientHeight(), usable.w,
+                              usable.h);
+}
+
+SDL_Surface* TSdlWindow::DrawingSurface(SDL_Surface* windowSurface) {
+    if (TakesPixelsDirectly(windowSurface->format)) return windowSurface;
+    if (staging_ != nullptr &&
+        (staging_->w != windowSurface->w || staging_->h != windowSurface->h)) {
+        SDL_FreeSurface(staging_);
+        staging_ = nullptr;
     }
-    SDL_UnlockSurface(surface);
+    if (staging_ == nullptr)
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, windowSurface->w, windowSurface->h, 32,
+                                                  SDL_PIXELFORMAT_RGB888);
+    return staging_;
+}
+
+ui::TRect TSdlWindow::Blit(const ui::TRect& design) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return {};
+    SDL_Surface* target = DrawingSurface(surface);
+    if (target == nullptr) return {};
+    const SDL_PixelFormat* f = target->format;
+    const TPixelFormat format{f->Rshift, f->Gshift, f->Bshift, f->Amask};
+    SDL_LockSurface(target);
+    const ui::TRect drawn = BlitScaled(form_.Frame(), design, scale_, format,
+                                       {target->pixels, target->pitch, target->w, target->h});
+    SDL_UnlockSurface(target);
+    if (target != surface && !drawn.Empty()) {
+        SDL_Rect r = ToSdl(drawn);
+        SDL_BlitSurface(target, &r, surface, &r);
+    }
+    return drawn;
 }
 
 void TSdlWindow::Present(const ui::TBitmap&, const ui::TRect& changed) {
-    Blit(changed);
-    const SDL_Rect r{changed.Left, changed.Top, changed.Width(), changed.Height()};
+    const ui::TRect drawn = Blit(changed);
+    if (drawn.Empty()) return;
+    const SDL_Rect r = ToSdl(drawn);
     SDL_UpdateWindowSurfaceRects(window_, &r, 1);
 }
 
@@ -100,12 +147,14 @@ void TSdlWindow::RunEventLoop() {
         case SDL_QUIT:
             return;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                form_.PressAt(event.button.x, event.button.y);
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                form_.ReleaseAt(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const ui::TPoint p = scale_.ToDesign(event.button.x, event.button.y);
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    form_.PressAt(p.X, p.Y);
+                else
+                    form_.ReleaseAt(p.X, p.Y);
+            }
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

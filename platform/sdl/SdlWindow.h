@@ -1,13 +1,18 @@
-// The desktop window: an SDL window whose surface shows the form's frame 1:1 from its top-left
-// corner, white beyond it. It dispatches left-button presses and releases to the form, drives
-// the form's timers from their deadlines and sleeps in the event wait in between, so an idle
-// window costs no CPU.
+// The desktop window: an SDL window whose surface shows the form's frame from its top-left
+// corner, white beyond it. On a screen of twice the design's density or more the frame is shown
+// at the whole factor (every design pixel a square block) and the mouse is mapped back to
+// design pixels; elsewhere 1:1. It dispatches left-button presses and releases to the form,
+// drives the form's timers from their deadlines and sleeps in the event wait in between, so an
+// idle window costs no CPU. SDL names the window's class after the program file,
+// "astabilni-obvod", which the desktop entry's StartupWMClass repeats so that docks group them.
 #pragma once
 
+#include "platform/sdl/Scaling.h"
 #include "ui/Form.h"
 
 #include <string>
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace platform {
@@ -19,7 +24,8 @@ public:
     TSdlWindow(const TSdlWindow&) = delete;
     TSdlWindow& operator=(const TSdlWindow&) = delete;
 
-    // Opens the window; on failure returns false with the reason in Error().
+    // Opens the window with its outer corner at the design position (left, top); on failure
+    // returns false with the reason in Error().
     bool Open(int left, int top);
     const std::string& Error() const { return error_; }
     // Runs until the window is closed.
@@ -28,10 +34,17 @@ public:
     void Present(const ui::TBitmap& frame, const ui::TRect& changed) override;
 
 private:
+    bool Create(int left, int top);
+    int ChooseScaleFactor() const;
     void PresentAll();
-    void Blit(const ui::TRect& rect);
+    // Draws the design rectangle into the window surface; returns the window pixels drawn.
+    ui::TRect Blit(const ui::TRect& design);
+    SDL_Surface* DrawingSurface(SDL_Surface* windowSurface);
     ui::TForm& form_;
     SDL_Window* window_ = nullptr;
+    // A 32-bit copy of the window surface, used only where that surface has another format.
+    SDL_Surface* staging_ = nullptr;
+    TPixelScale scale_;
     std::string error_;
 };
 
