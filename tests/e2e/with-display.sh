@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Runs a command with a working X display: the one in DISPLAY if it answers, otherwise a
 # private Xvfb started here and stopped afterwards.
+# usage: with-display.sh [--dpi DPI] COMMAND...
+# With --dpi the command always gets a private 1920 x 1440 Xvfb of that density.
 set -euo pipefail
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+dpi=
+if [ "${1:-}" = "--dpi" ]; then
+  dpi=$2
+  shift 2
+fi
+if [ -z "$dpi" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to the file, so that tests running
+# side by side never share a server.
+number=$(mktemp)
+if [ -n "$dpi" ]; then
+  Xvfb -displayfd 3 -screen 0 1920x1440x24 -dpi "$dpi" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+else
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+fi
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$number"' EXIT
+for _ in $(seq 1 200); do
+  [ -s "$number" ] && DISPLAY=":$(cat "$number")" xdpyinfo >/dev/null 2>&1 && break
   sleep 0.05
 done
-DISPLAY=":$n" "$@"
+[ -s "$number" ] || { echo "with-display.sh: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(cat "$number")" "$@"
