@@ -1,12 +1,12 @@
 # The front door: `make run` builds and starts the program, `make test` builds and runs every
-# test, `make web` builds the web page into one folder. Each installs the Debian packages it
-# needs first when they are missing.
+# test, `make web` builds the web page into one folder, `make package` builds the Debian
+# package. Each installs the Debian packages it needs first when they are missing.
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_OUT ?= out/web
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps web-deps run test web clean
+.PHONY: all deps test-deps web-deps package-deps run test web package clean
 
 all: run
 
@@ -18,6 +18,9 @@ test-deps:
 
 web-deps:
 	@scripts/install-deps.sh web
+
+package-deps:
+	@scripts/install-deps.sh package
 
 run: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \
@@ -38,6 +41,12 @@ web: web-deps
 	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WEB_OUT=$(abspath $(WEB_OUT))
 	cmake --build $(WEB_BUILD) -j$(JOBS)
 	@echo "The web page is in $(WEB_OUT)/: copy the folder and open astabilni-obvod.html"
+
+package: package-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \
+	  -DASTABILNI_BENCH=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target astabilni-obvod
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_OUT)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (with "web", building the web page too; with
-# "test", testing everything) needs, when they are missing. As root it uses apt-get;
-# otherwise it names the packages to install and stops. "test" also installs the browser
-# test's npm package from its lock file.
+# "package", packaging; with "test", testing everything) needs, when they are missing. As root
+# it uses apt-get; otherwise it names the packages to install and stops. "test" also installs
+# the browser test's npm package from its lock file.
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config libsdl2-dev libstb-dev fonts-liberation2)
-test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2)
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
+               desktop-file-utils appstream)
+package_packages=(dpkg-dev file)
 web_packages=(emscripten)
 browser_test_packages=(chromium)
 
@@ -14,9 +16,11 @@ wanted=("${build_packages[@]}")
 case "${1:-build}" in
   build) ;;
   web) wanted+=("${web_packages[@]}") ;;
-  test) wanted+=("${test_packages[@]}" "${web_packages[@]}" "${browser_test_packages[@]}")
+  package) wanted+=("${package_packages[@]}") ;;
+  test) wanted+=("${test_packages[@]}" "${web_packages[@]}" "${browser_test_packages[@]}"
+                 "${package_packages[@]}")
         command -v npm >/dev/null || wanted+=(npm) ;;
-  *) echo "install-deps.sh: unknown set '${1}' (expected build, web or test)" >&2; exit 2 ;;
+  *) echo "install-deps.sh: unknown set '${1}' (expected build, web, package or test)" >&2; exit 2 ;;
 esac
 
 missing=()

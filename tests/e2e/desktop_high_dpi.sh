@@ -8,7 +8,7 @@ desktop=$1 headless=$2 work=$3
 mkdir -p "$work"
 "$desktop" &
 app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --class "^astabilni-obvod$" | head -n 1)
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 echo "window size: $size"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The Debian package built by CPack from this build: it holds the program, its menu entry, its
+# AppStream description and the fonts' licence and nothing else, it depends on the shared
+# libraries the program links, apt can resolve it, and once unpacked into a scratch root its
+# description finds its menu entry and the entry's command starts the unpacked program, whose window carries the entry's class and
+# shows the start frame.
+# usage: with-display.sh --dpi 96 package_install.sh CPACK BUILD_DIR HEADLESS_PROGRAM WORKDIR
+set -euo pipefail
+cpack=$1 build=$2 headless=$3 work=$4
+id=io.github.astabilni_obvod.AstabilniObvod
+rm -rf "$work"
+mkdir -p "$work"
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/deb/astabilni-obvod_*.deb)
+echo "package: $(basename "$deb")"
+[ "$(dpkg-deb -f "$deb" Package)" = "astabilni-obvod" ]
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+for library in libc6 libstdc++6 libsdl2-2.0-0 libx11-6; do
+  echo "$names" | grep -qx "$library" || { echo "no dependency on $library"; exit 1; }
+done
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+expected=$(sort <<LIST
+./usr/bin/astabilni-obvod
+./usr/share/applications/$id.desktop
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/doc/astabilni-obvod/Liberation-Fonts.txt
+LIST
+)
+echo "files:"
+echo "$files"
+[ "$files" = "$expected" ]
+
+# Every dependency resolves on this system; nothing is installed.
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; exit 1; }
+grep -q "^Inst astabilni-obvod" "$work/apt.log"
+
+root=$work/root
+dpkg -x "$deb" "$root"
+licence=$root/usr/share/doc/astabilni-obvod/Liberation-Fonts.txt
+grep -q "SIL OPEN FONT LICENSE Version 1.1" "$licence"
+grep -q "Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation." "$licence"
+
+# The unpacked description finds its menu entry, as a software centre would look for it.
+appstreamcli validate-tree --no-net "$root"
+
+entry=$root/usr/share/applications/$id.desktop
+command=$(sed -n 's/^Exec=//p' "$entry")
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+echo "menu command: $command, window class: $class"
+# shellcheck disable=SC2086 # the command is split into words as a launcher splits it
+PATH="$root/usr/bin:$PATH" $command &
+app=$!
+trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --class "^$class$" | head -n 1)
+program=$(readlink "/proc/$(xdotool getwindowpid "$window")/exe")
+echo "window of $program: $(xdotool getwindowname "$window")"
+[ "$program" = "$(readlink -f "$root/usr/bin/astabilni-obvod")" ]
+[ "$(xdotool getwindowname "$window")" = "Astabilní obvod" ]
+sleep 0.5
+import -window "$window" -crop 617x633+0+0 +repage "$work/installed.png"
+echo "png $work/headless.png" | "$headless"
+differing=$(compare -metric AE "$work/installed.png" "$work/headless.png" null: 2>&1 || true)
+echo "differing pixels: $differing"
+[ "$differing" = "0" ]
