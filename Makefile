@@ -4,9 +4,13 @@
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_OUT ?= out/web
+SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps web-deps package-deps run test web package clean
+.PHONY: all deps test-deps web-deps package-deps run test test-sanitize test-fuzz bench web package \
+  clean
 
 all: run
 
@@ -34,6 +38,37 @@ test: test-deps
 	  -DASTABILNI_BENCH=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT))
 	cmake --build $(BUILD) -j$(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory test-sanitize
+	$(MAKE) --no-print-directory test-fuzz
+
+# The unit and headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails the test that caused it. The warnings gate is the normal build above: the
+# sanitizers change GCC's inlining and with it some of its flow warnings.
+test-sanitize: test-deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=ON \
+	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WERROR=OFF \
+	  -DASTABILNI_SANITIZE=address,undefined
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
+
+# The headless driver's command parser under libFuzzer (clang), for FUZZ_SECONDS seconds. New
+# inputs go to $(FUZZ_BUILD)/corpus, a crashing one to $(FUZZ_BUILD)/crash-*.
+test-fuzz: test-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF -DASTABILNI_BENCH=OFF \
+	  -DASTABILNI_DESKTOP=OFF -DASTABILNI_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_headless_command
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_headless_command -max_total_time=$(FUZZ_SECONDS) \
+	  -print_final_stats=1 -dict=tests/fuzz/headless.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/seeds
+
+# The benchmarks of bench/, built with optimisation; docs/performance.md records a run.
+bench: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_BENCH=ON
+	cmake --build $(BUILD) -j$(JOBS) --target astabilni-bench
+	$(BUILD)/bench/astabilni-bench
 
 # The page, its script and the WebAssembly module, ready to copy to a web space.
 web: web-deps
@@ -49,4 +84,4 @@ package: package-deps
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_OUT)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_OUT) $(SANITIZE_BUILD) $(FUZZ_BUILD)
