@@ -4,9 +4,25 @@
 #include <stb/stb_image_write.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
 namespace ui {
+namespace {
+
+// The file being written and whether every write so far went through.
+struct TPngFile {
+    std::FILE* File = nullptr;
+    bool Ok = true;
+};
+
+void WriteChunk(void* context, void* data, int size) {
+    auto* out = static_cast<TPngFile*>(context);
+    const auto length = static_cast<std::size_t>(size);
+    if (out->Ok && std::fwrite(data, 1, length, out->File) != length) out->Ok = false;
+}
+
+} // namespace
 
 bool WritePng(const TBitmap& bitmap, const std::string& path) {
     std::vector<unsigned char> rgb;
@@ -16,8 +32,13 @@ bool WritePng(const TBitmap& bitmap, const std::string& path) {
         rgb.push_back(static_cast<unsigned char>(GreenOf(c)));
         rgb.push_back(static_cast<unsigned char>(BlueOf(c)));
     }
-    return stbi_write_png(path.c_str(), bitmap.Width(), bitmap.Height(), 3, rgb.data(),
-                          bitmap.Width() * 3) != 0;
+    // A full disk shows only in a failed write or close, so both are checked.
+    TPngFile out{std::fopen(path.c_str(), "wb")};
+    if (out.File == nullptr) return false;
+    const bool encoded = stbi_write_png_to_func(WriteChunk, &out, bitmap.Width(), bitmap.Height(),
+                                                3, rgb.data(), bitmap.Width() * 3) != 0;
+    const bool closed = std::fclose(out.File) == 0;
+    return encoded && out.Ok && closed;
 }
 
 TBitmap ReadPng(const std::string& path) {

@@ -1,0 +1,96 @@
+// The astabilni-headless program itself: every kind of malformed line ends it with one message
+// that names the line and the command, and exit status 2; it never dies from a signal, and
+// what the lines before the bad one printed is all it prints.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct TRunResult {
+    int WaitStatus = 0;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class HeadlessProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "headless-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    TRunResult Run(const std::string& input) const {
+        const std::string in = dir_ + "/in", out = dir_ + "/out", err = dir_ + "/err";
+        std::ofstream(in, std::ios::binary) << input;
+        const std::string command = std::string("'") + ASTABILNI_HEADLESS_PROGRAM + "' <'" + in +
+                                    "' >'" + out + "' 2>'" + err + "'";
+        TRunResult r;
+        r.WaitStatus = std::system(command.c_str());
+        r.Out = ReadAll(out);
+        r.Err = ReadAll(err);
+        return r;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
+    struct TCase {
+        std::string line;
+        std::string message; // after "astabilni-headless: line 3: "
+    };
+    const TCase cases[] = {
+        {"jump 1 2", "jump: unknown command"},
+        {"click 5", "click: expects two coordinates X Y"},
+        {"press 1 2 3", "press: expects two coordinates X Y"},
+        {"release 4 five", "release: coordinates must be whole numbers"},
+        {"click 617 10", "click: point (617, 10) lies outside the 617 x 633 window"},
+        {"click 10 -1", "click: point (10, -1) lies outside the 617 x 633 window"},
+        {"click 99999999999999999999 1", "click: coordinates must be whole numbers"},
+        {"advance", "advance: expects one duration MS"},
+        {"advance 2.5", "advance: duration must be a whole number"},
+        {"advance 1000000001", "advance: duration must lie between 0 and 1000000000"},
+        {"state please", "state: takes no arguments"},
+        {"png", "png: expects a file name"},
+        {"png /nonexistent-folder/f.png", "png: cannot write /nonexistent-folder/f.png"},
+        {"png /", "png: cannot write /"},
+        {"png /dev/full", "png: cannot write /dev/full"},
+        {std::string("click 1\0 2", 10), "line holds a NUL byte"},
+        {"advance" + std::string(1 << 20, ' ') + "1 2", "advance: expects one duration MS"},
+    };
+    for (const TCase& c : cases) {
+        const TRunResult r = Run("state\nadvance 200\n" + c.line + "\nstate\n");
+        const std::string shown = c.line.substr(0, 40);
+        ASSERT_TRUE(WIFEXITED(r.WaitStatus)) << shown << ": ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(r.WaitStatus), 2) << shown;
+        EXPECT_EQ(r.Err, "astabilni-headless: line 3: " + c.message + "\n") << shown;
+        EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 1) << shown;
+        EXPECT_EQ(r.Out.rfind("{\"sim\": ", 0), 0u) << shown;
+    }
+}
+
+TEST_F(HeadlessProgram, GoodInputEndsWithStatus0) {
+    const TRunResult r = Run("# a run\nclick 56 20\nadvance 1000\n\npng " + dir_ + "/f.png\nstate");
+    ASSERT_TRUE(WIFEXITED(r.WaitStatus));
+    EXPECT_EQ(WEXITSTATUS(r.WaitStatus), 0);
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 1);
+    EXPECT_EQ(ReadAll(dir_ + "/f.png").rfind("\x89PNG\r\n\x1a\n", 0), 0u);
+}
+
+} // namespace
