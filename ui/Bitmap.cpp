@@ -12,9 +12,13 @@ TBitmap::TBitmap(int width, int height, TColor fill)
 
 void TBitmap::FillRect(const TRect& r, TColor c) {
     const TRect clipped = Intersect(r, Rect());
-    for (int y = clipped.Top; y < clipped.Bottom; ++y) {
-        TColor* row = Row(y);
-        std::fill(row + clipped.Left, row + clipped.Right, c);
+    if (clipped.Empty()) return;
+    // Only the first row is filled pixel by pixel; the others are block copies of it, which
+    // run several times faster on the large backgrounds of the window.
+    TColor* first = Row(clipped.Top) + clipped.Left;
+    std::fill(first, first + clipped.Width(), c);
+    for (int y = clipped.Top + 1; y < clipped.Bottom; ++y) {
+        std::copy(first, first + clipped.Width(), Row(y) + clipped.Left);
     }
 }
 
