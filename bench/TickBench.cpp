@@ -4,7 +4,7 @@
 // area per tick handed to the screen. The model alone is measured for comparison.
 #include "BenchForm.h"
 
-#include "view/Traces.h"
+#include "sim/Trace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,7 @@ BENCHMARK(BM_Tick)
 class TShiftOnly final : public sim::ITickSteps {
 public:
     explicit TShiftOnly(sim::TTraces& traces) : traces_(traces) {}
-    void ShiftTraces() override { view::ShiftTraces(traces_); }
+    void ShiftTraces() override { sim::ShiftTraces(traces_); }
     void UpdateChargeIndicators() override {}
     void ApplyFlowWidths() override {}
     void UpdateTransistorHighlights() override {}
@@ -56,7 +56,7 @@ private:
 void BM_ModelTick(benchmark::State& state) {
     sim::TSimState sim{2, 3, 0, 0, 1, 4, 4, 2, 2, 2, 2, -1, -1};
     sim::TTraces traces;
-    view::ResetTraces(traces);
+    sim::ResetTraces(traces);
     const sim::TFixedParameters parameters(300, 50, 200, 50);
     TShiftOnly steps(traces);
     for (auto _ : state) {
