@@ -5,15 +5,12 @@
 # usage: with-display.sh --dpi 192 desktop_high_dpi.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
 set -euo pipefail
 desktop=$1 headless=$2 work=$3
+source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
-"$desktop" &
-app=$!
-trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --class "^astabilni-obvod$" | head -n 1)
+start_window "$desktop"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 echo "window size: $size"
 [ "$size" = "1234x1266" ]
-sleep 0.5
 
 # The headless frames at 1:1, enlarged by pixel replication.
 doubled() { # NAME COMMANDS...
@@ -28,12 +25,10 @@ doubled down "press 109 66"
 
 same() { # A B [CROP]: exits the test unless the two pictures agree in every pixel
   local crop=${3:-1234x1266+0+0}
-  local differing
-  convert "$1" -crop "$crop" +repage "$work/a.png"
-  convert "$2" -crop "$crop" +repage "$work/b.png"
-  differing=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-  echo "$(basename "$1") against $(basename "$2") in $crop: $differing differing pixels"
-  [ "$differing" = "0" ]
+  convert "$1" -crop "$crop" +repage "$work/$(basename "$1" .png)-crop.png"
+  convert "$2" -crop "$crop" +repage "$work/$(basename "$2" .png)-crop.png"
+  echo "in $crop:"
+  same_picture "$work/$(basename "$1" .png)-crop.png" "$work/$(basename "$2" .png)-crop.png"
 }
 
 import -window "$window" "$work/desktop.png"

@@ -2,11 +2,12 @@
 # The Debian package built by CPack from this build: it holds the program, its menu entry, its
 # AppStream description and the fonts' licence and nothing else, it depends on the shared
 # libraries the program links, apt can resolve it, and once unpacked into a scratch root its
-# description finds its menu entry and the entry's command starts the unpacked program, whose window carries the entry's class and
-# shows the start frame.
+# description finds its menu entry and the entry's command starts the unpacked program, whose
+# window carries the entry's class and shows the start frame.
 # usage: with-display.sh --dpi 96 package_install.sh CPACK BUILD_DIR HEADLESS_PROGRAM WORKDIR
 set -euo pipefail
 cpack=$1 build=$2 headless=$3 work=$4
+source "$(dirname "$0")/window-lib.sh"
 id=io.github.astabilni_obvod.AstabilniObvod
 rm -rf "$work"
 mkdir -p "$work"
@@ -55,17 +56,12 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "menu command: $command, window class: $class"
 # shellcheck disable=SC2086 # the command is split into words as a launcher splits it
-PATH="$root/usr/bin:$PATH" $command &
-app=$!
-trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --class "^$class$" | head -n 1)
+window_class=$class
+PATH="$root/usr/bin:$PATH" start_window $command
 program=$(readlink "/proc/$(xdotool getwindowpid "$window")/exe")
 echo "window of $program: $(xdotool getwindowname "$window")"
 [ "$program" = "$(readlink -f "$root/usr/bin/astabilni-obvod")" ]
 [ "$(xdotool getwindowname "$window")" = "Astabilní obvod" ]
-sleep 0.5
-import -window "$window" -crop 617x633+0+0 +repage "$work/installed.png"
+snapshot "$work/installed.png"
 echo "png $work/headless.png" | "$headless"
-differing=$(compare -metric AE "$work/installed.png" "$work/headless.png" null: 2>&1 || true)
-echo "differing pixels: $differing"
-[ "$differing" = "0" ]
+same_picture "$work/installed.png" "$work/headless.png"

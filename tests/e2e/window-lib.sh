@@ -1,0 +1,26 @@
+# Shared steps of the end-to-end tests of the real window; the tests source this file.
+
+# start_window COMMAND...: starts the program and waits until its window (of class
+# $window_class, astabilni-obvod unless set) is mapped and drawn. Sets $app and $window; the
+# program is stopped when the test exits.
+start_window() {
+  "$@" &
+  app=$!
+  trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
+  window=$(timeout 20 xdotool search --sync --class "^${window_class:-astabilni-obvod}$" | head -n 1)
+  [ -n "$window" ] || { echo "no window appeared" >&2; return 1; }
+  sleep 0.5
+}
+
+# snapshot FILE [GEOMETRY]: the window's pixels, by default the design's 617 x 633 client area.
+snapshot() {
+  import -window "$window" -crop "${2:-617x633+0+0}" +repage "$1"
+}
+
+# same_picture A B: prints how many pixels differ and succeeds when none does.
+same_picture() {
+  local differing
+  differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  echo "$(basename "$1") against $(basename "$2"): $differing differing pixels"
+  [ "$differing" = "0" ]
+}
