@@ -3,6 +3,7 @@
 #include "ui/Text.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 namespace ui {
@@ -20,19 +21,43 @@ void TCanvas::FillRect(const TRect& r, TColor c) {
 }
 
 void TCanvas::Line(TPoint a, TPoint b) {
-    // Bresenham along the main axis; each step stamps the pen across it.
+    // Bresenham along the main axis; each step stamps the pen across it. The plots' lines are
+    // drawn many times per tick, so a segment wholly outside the clip is skipped at once and
+    // each stamp is clipped as one run rather than pixel by pixel.
+    const int width = std::max(Pen.Width, 1), half = Pen.Width / 2;
+    const int ox = origin_.X - half, oy = origin_.Y - half; // the pen's first pixel
+    const int pad = std::abs(half) + width;
+    const TRect reach{std::min(a.X, b.X) + origin_.X - pad, std::min(a.Y, b.Y) + origin_.Y - pad,
+                      std::max(a.X, b.X) + origin_.X + pad + 1,
+                      std::max(a.Y, b.Y) + origin_.Y + pad + 1};
+    if (Intersect(reach, clip_).Empty()) return;
     const int dx = std::abs(b.X - a.X), dy = std::abs(b.Y - a.Y);
     const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
     const bool xMajor = dx >= dy;
-    const int half = Pen.Width / 2;
+    const TColor color = Pen.Color;
+    // The frame's pixels are reached through one base pointer: a store through Row() could
+    // alias the bitmap's own fields and would make every step reload them.
+    TColor* const pixels = target_.Row(0);
+    const std::ptrdiff_t stride = target_.Width();
+    const TRect clip = clip_;
     int err = dx - dy;
     int x = a.X, y = a.Y;
     for (;;) {
-        for (int k = 0; k < std::max(Pen.Width, 1); ++k) {
-            if (xMajor) {
-                Plot(x, y - half + k, Pen.Color);
-            } else {
-                Plot(x - half + k, y, Pen.Color);
+        if (xMajor) {
+            const int px = x + origin_.X;
+            if (px >= clip.Left && px < clip.Right) {
+                const int top = std::max(y + oy, clip.Top);
+                const int bottom = std::min(y + oy + width, clip.Bottom);
+                for (int py = top; py < bottom; ++py)
+                    pixels[py * stride + px] = color;
+            }
+        } else {
+            const int py = y + origin_.Y;
+            if (py >= clip.Top && py < clip.Bottom) {
+                const int left = std::max(x + ox, clip.Left);
+                const int right = std::min(x + ox + width, clip.Right);
+                for (int px = left; px < right; ++px)
+                    pixels[py * stride + px] = color;
             }
         }
         if (x == b.X && y == b.Y) break;

@@ -1,5 +1,7 @@
 #include "ui/Compositor.h"
 
+#include "ui/Image.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -11,21 +13,55 @@ bool Shows(const TControl& c) {
     return c.Visible() && c.Width() > 0 && c.Height() > 0;
 }
 
-// Every windowed control (form, panel, spin control) paints its whole rectangle, so the
-// topmost windowed child that covers all of area hides everything beneath it there: the
-// parent's face, its graphic children and the windowed children below. Its index, or -1.
-std::ptrdiff_t CoveringChild(const std::vector<TControl*>& children, const TRect& area) {
+// A child's rectangle in client pixels, from its parent's.
+TRect ChildBounds(const TControl& child, const TRect& parentBounds) {
+    return child.BoundsRect().Offset(parentBounds.Left, parentBounds.Top);
+}
+
+// The part of a child that it paints opaquely: a windowed control (form, panel, spin control)
+// paints its whole rectangle; an opaque picture the part of its rectangle that its bitmap
+// reaches; anything else nothing that can be relied on.
+TRect OpaquePart(const TControl& child, const TRect& childBounds) {
+    if (child.IsWindowed()) return childBounds;
+    const auto* image = dynamic_cast<const TImage*>(&child);
+    if (image == nullptr || image->Transparent() || !image->Picture()) return {};
+    const TBitmap& picture = *image->Picture();
+    return TRect::FromBounds(childBounds.Left, childBounds.Top,
+                             std::min(childBounds.Width(), picture.Width()),
+                             std::min(childBounds.Height(), picture.Height()));
+}
+
+// The topmost child that paints all of area opaquely hides everything beneath it there: the
+// parent's face and the children below it in z-order (graphic children lie below all windowed
+// ones). Its index, or -1. The cheap containment test comes first, so only the few children
+// that could cover area are looked at more closely.
+std::ptrdiff_t CoveringChild(const std::vector<TControl*>& children, const TRect& bounds,
+                             const TRect& area, bool windowed) {
     for (auto i = static_cast<std::ptrdiff_t>(children.size()) - 1; i >= 0; --i) {
         const TControl& c = *children[static_cast<std::size_t>(i)];
-        if (!c.IsWindowed() || !Shows(c)) continue;
-        if (Intersect(c.ClientBounds(), area) == area) return i;
+        if (!Shows(c) || c.IsWindowed() != windowed) continue;
+        const TRect childBounds = ChildBounds(c, bounds);
+        if (Intersect(childBounds, area) != area) continue;
+        if (Intersect(OpaquePart(c, childBounds), area) == area) return i;
     }
     return -1;
 }
 
-void PaintTree(TBitmap& frame, TControl& control, const TRect& clip) {
-    if (!Shows(control)) return;
-    const TRect bounds = control.ClientBounds();
+void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRect& clip);
+
+// Paints the children of one kind (windowed or graphic) from index first on, in creation order.
+void PaintChildren(TBitmap& frame, const std::vector<TControl*>& children, std::ptrdiff_t first,
+                   bool windowed, const TRect& bounds, const TRect& area) {
+    for (auto i = static_cast<std::size_t>(first); i < children.size(); ++i) {
+        TControl& child = *children[i];
+        if (Shows(child) && child.IsWindowed() == windowed) {
+            PaintTree(frame, child, ChildBounds(child, bounds), area);
+        }
+    }
+}
+
+// Paints a showing control whose client rectangle is bounds, and its children, inside clip.
+void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRect& clip) {
     const TRect area = Intersect(bounds, clip);
     if (area.Empty()) return;
     if (!control.IsWindowed()) {
@@ -34,18 +70,18 @@ void PaintTree(TBitmap& frame, TControl& control, const TRect& clip) {
         return;
     }
     const auto& children = static_cast<TWinControl&>(control).Controls();
-    const std::ptrdiff_t covering = CoveringChild(children, area);
-    if (covering < 0) {
-        TCanvas canvas(frame, area, {bounds.Left, bounds.Top});
-        control.Paint(canvas);
-        for (TControl* child : children) {
-            if (!child->IsWindowed()) PaintTree(frame, *child, area);
+    const std::ptrdiff_t coveringWindowed = CoveringChild(children, bounds, area, true);
+    if (coveringWindowed < 0) {
+        const std::ptrdiff_t coveringGraphic = CoveringChild(children, bounds, area, false);
+        if (coveringGraphic < 0) {
+            TCanvas canvas(frame, area, {bounds.Left, bounds.Top});
+            control.Paint(canvas);
         }
+        PaintChildren(frame, children, std::max<std::ptrdiff_t>(coveringGraphic, 0), false, bounds,
+                      area);
     }
-    for (std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(covering, 0));
-         i < children.size(); ++i) {
-        if (children[i]->IsWindowed()) PaintTree(frame, *children[i], area);
-    }
+    PaintChildren(frame, children, std::max<std::ptrdiff_t>(coveringWindowed, 0), true, bounds,
+                  area);
 }
 
 bool Hit(const TControl& c, int x, int y) {
@@ -55,7 +91,7 @@ bool Hit(const TControl& c, int x, int y) {
 } // namespace
 
 void ComposeRect(TBitmap& frame, TControl& root, const TRect& rect) {
-    PaintTree(frame, root, Intersect(rect, frame.Rect()));
+    if (Shows(root)) PaintTree(frame, root, root.ClientBounds(), Intersect(rect, frame.Rect()));
 }
 
 TControl* ControlAt(TControl& root, int x, int y) {

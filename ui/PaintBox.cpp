@@ -13,9 +13,14 @@ TCanvas& TPaintBox::Canvas() {
 
 void TPaintBox::Repaint() {
     if (!Showing()) return;
-    if (IDamageSink* sink = Sink()) {
+    IDamageSink* sink = Sink();
+    if (sink == nullptr) return;
+    // Composed now, the box needs no damage besides: marking it too would compose it a second
+    // time at the end of the event, which doubled the cost of every tick's plots.
+    if (auto* form = dynamic_cast<TForm*>(sink)) {
+        form->ComposeNow(ClientBounds());
+    } else {
         sink->Damage(ClientBounds());
-        if (auto* form = dynamic_cast<TForm*>(sink)) form->ComposeNow(ClientBounds());
     }
 }
 
