@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,16 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark; otherwise its one run.
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            if (!seconds_.contains(run.benchmark_name())) order_.push_back(run.benchmark_name());
-            seconds_[run.benchmark_name()] =
-                run.real_accumulated_time / static_cast<double>(run.iterations);
-            counters_[run.benchmark_name()] = run.counters;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median)) continue;
+            const std::string name = run.run_name.str();
+            if (!seconds_.contains(name)) order_.push_back(name);
+            if (median) medians_.insert(name);
+            if (!median && medians_.contains(name)) continue;
+            seconds_[name] = run.GetAdjustedRealTime() / TimeUnitPerSecond(run.time_unit);
+            counters_[name] = run.counters;
         }
     }
 
@@ -34,8 +39,8 @@ public:
         for (const std::string& name : order_) {
             if (name.rfind("BM_Tick/", 0) != 0) continue;
             const double seconds = Seconds(name);
-            std::printf("  %-44s %6.2f x copy  %5.3f x full compose  %6.0f px damaged\n",
-                        name.c_str(), seconds / copy, seconds / full, Counter(name, "damaged_px"));
+            std::printf("  %-44s %6.2f x copy  %5.3f x full compose  %6.0f px composed\n",
+                        name.c_str(), seconds / copy, seconds / full, Counter(name, "composed_px"));
         }
         for (const std::string& name : order_) {
             if (name.rfind("BM_ComposeShare/", 0) != 0) continue;
@@ -58,7 +63,22 @@ private:
         return c == it->second.end() ? 0 : static_cast<double>(c->second);
     }
 
+    static double TimeUnitPerSecond(benchmark::TimeUnit unit) {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e9;
+        case benchmark::kMicrosecond:
+            return 1e6;
+        case benchmark::kMillisecond:
+            return 1e3;
+        case benchmark::kSecond:
+            return 1;
+        }
+        return 1e9;
+    }
+
     std::vector<std::string> order_; // in the order the benchmarks ran
+    std::set<std::string> medians_;
     std::map<std::string, double> seconds_;
     std::map<std::string, benchmark::UserCounters> counters_;
 };

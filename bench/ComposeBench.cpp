@@ -4,6 +4,7 @@
 #include "BenchForm.h"
 
 #include "ui/Compositor.h"
+#include "view/Traces.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,5 +65,17 @@ void BM_ComposeShare(benchmark::State& state) {
     state.counters["px"] = static_cast<double>(r.Area());
 }
 BENCHMARK(BM_ComposeShare)->ArgName("pct")->Arg(1)->Arg(5)->Arg(10)->Arg(25)->Arg(50)->Arg(100);
+
+// One plot's line: the 2-px polyline through the 280 points of a running trace.
+void BM_PaintTrace(benchmark::State& state) {
+    app::TForm1& form = RunningForm();
+    ui::TBitmap box(562, 48);
+    for (auto _ : state) {
+        ui::TCanvas canvas(box);
+        view::PaintTrace(canvas, form.Traces.TraceUBE1);
+        benchmark::DoNotOptimize(box.Row(0));
+    }
+}
+BENCHMARK(BM_PaintTrace);
 
 } // namespace
