@@ -1,0 +1,139 @@
+#include "RandomSession.h"
+
+#include <array>
+
+namespace proptest {
+namespace {
+
+std::array<std::int16_t, 4> Positions(const app::TForm1& f) {
+    return {f.R2(), f.C2(), f.R3(), f.C1()};
+}
+
+void ApplyAll(app::TForm1& form, const std::vector<TEvent>& events) {
+    for (const TEvent& e : events)
+        Apply(form, e);
+}
+
+// Clicks the arrows of spin until it shows value.
+void SetPosition(app::TForm1& form, const ui::TUpDown& spin, std::int16_t value) {
+    for (int guard = 0; guard < 64 && spin.Position() != value; ++guard)
+        ApplyAll(form, ClickArrow(spin, spin.Position() < value));
+}
+
+} // namespace
+
+TRandomSession::TRandomSession(std::uint64_t seed, bool slow) : user_(seed) {
+    auto tick = form_.Timer1->OnTimer;
+    form_.Timer1->OnTimer = [this, tick](ui::TObject* sender) {
+        tick(sender);
+        ++ticks_;
+    };
+    if (slow) {
+        for (const TEvent& e : ClickOn(*form_.Panel3))
+            Step(e);
+    }
+}
+
+std::string TRandomSession::Run(int actions) {
+    for (int a = 0; a < actions; ++a) {
+        for (const TEvent& e : user_.NextAction(form_)) {
+            if (std::string failure = Step(e); !failure.empty()) return failure;
+        }
+    }
+    return {};
+}
+
+bool TRandomSession::ArrowHeld() const {
+    for (const ui::TUpDown* s : {form_.UpDown2, form_.UpDown3, form_.UpDown4, form_.UpDown5}) {
+        if (s->UpPressed() || s->DownPressed()) return true;
+    }
+    return false;
+}
+
+std::string TRandomSession::Step(const TEvent& event) {
+    log_.push_back(event.Line());
+    const bool wasRunning = form_.Timer1->Enabled();
+    const bool held = ArrowHeld();
+    const auto positions = Positions(form_);
+    const std::int64_t now = form_.Timers().Now(), deadline = form_.Timer1->Deadline();
+    const int interval = form_.Timer1->Interval();
+    const int ticksBefore = ticks_;
+    Apply(form_, event);
+    const int ticked = ticks_ - ticksBefore;
+
+    if (!wasRunning && ticked > 0) return "a tick ran while Timer1 was disabled";
+    if (wasRunning && !held) {
+        if (std::string e = CheckTickCount(event, now, deadline, ticked); !e.empty()) return e;
+    }
+    if (ticked > 0) {
+        history_.TicksSinceStart += ticked;
+        history_.PlotsStale = false;
+        history_.MarksCleared = false;
+    }
+    const bool started = !wasRunning && form_.Timer1->Enabled();
+    // Starting, and a new period while running, put the next tick one full period ahead.
+    const bool newPeriod = form_.Timer1->Interval() != interval;
+    if (event.Kind != TEventKind::Advance && form_.Timer1->Enabled() && (started || newPeriod) &&
+        form_.Timer1->Deadline() != form_.Timers().Now() + form_.Timer1->Interval()) {
+        return "the next tick is not one period after START or a change of speed";
+    }
+    if (started) {
+        ++starts_;
+        history_.EverStarted = true;
+        history_.TicksSinceStart = 0;
+        history_.PlotsStale = true;
+    }
+    const bool stopped = wasRunning && !form_.Timer1->Enabled();
+    if (stopped && Positions(form_) == positions) history_.MarksCleared = true; // STOP, not a value
+    if (std::string e = BrokenInvariant(form_, history_); !e.empty()) return e;
+    if (std::string e = FrameDifference(form_, history_); !e.empty()) return e;
+    return FollowRun(event, started);
+}
+
+// On the virtual clock every deadline inside the span fires exactly once, in order.
+std::string TRandomSession::CheckTickCount(const TEvent& event, std::int64_t now,
+                                           std::int64_t deadline, int ticked) const {
+    if (event.Kind != TEventKind::Advance) {
+        return ticked == 0 ? std::string{} : "a click ran a tick";
+    }
+    const std::int64_t end = now + event.Milliseconds;
+    const std::int64_t interval = form_.Timer1->Interval();
+    const std::int64_t expected = deadline <= end ? 1 + (end - deadline) / interval : 0;
+    if (ticked != expected) {
+        return "advance " + std::to_string(event.Milliseconds) + " ran " + std::to_string(ticked) +
+               " ticks, its deadlines give " + std::to_string(expected);
+    }
+    return {};
+}
+
+std::string TRandomSession::FollowRun(const TEvent& event, bool started) {
+    if (started) {
+        StartFreshRun();
+    } else if (fresh_ && event.Kind == TEventKind::Advance) {
+        Apply(*fresh_, event);
+    } else {
+        fresh_.reset(); // any other input ends the comparison
+        return {};
+    }
+    const bool ticked = history_.TicksSinceStart > 0;
+    if (std::string d = WindowDifference(form_, *fresh_, ticked); !d.empty()) {
+        return "the run differs from a fresh window's run with the same parameters: " + d;
+    }
+    if (ticked && form_.Frame() != fresh_->Frame()) {
+        return "the run's frame differs from a fresh window's run with the same parameters";
+    }
+    return {};
+}
+
+void TRandomSession::StartFreshRun() {
+    fresh_ = std::make_unique<app::TForm1>();
+    app::TForm1& f = *fresh_;
+    SetPosition(f, *f.UpDown2, form_.R2());
+    SetPosition(f, *f.UpDown3, form_.C2());
+    SetPosition(f, *f.UpDown4, form_.R3());
+    SetPosition(f, *f.UpDown5, form_.C1());
+    if (f.Panel3->Color() != form_.Panel3->Color()) ApplyAll(f, ClickOn(*f.Panel3));
+    ApplyAll(f, ClickOn(*f.Panel2));
+}
+
+} // namespace proptest

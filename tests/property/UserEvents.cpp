@@ -1,0 +1,107 @@
+#include "UserEvents.h"
+
+namespace proptest {
+
+std::string TEvent::Line() const {
+    switch (Kind) {
+    case TEventKind::Press:
+        return "press " + std::to_string(X) + " " + std::to_string(Y);
+    case TEventKind::Release:
+        return "release " + std::to_string(X) + " " + std::to_string(Y);
+    case TEventKind::Advance:
+        return "advance " + std::to_string(Milliseconds);
+    }
+    return {};
+}
+
+void Apply(app::TForm1& form, const TEvent& event) {
+    switch (event.Kind) {
+    case TEventKind::Press:
+        form.PressAt(event.X, event.Y);
+        break;
+    case TEventKind::Release:
+        form.ReleaseAt(event.X, event.Y);
+        break;
+    case TEventKind::Advance:
+        form.AdvanceClock(event.Milliseconds);
+        break;
+    }
+}
+
+std::vector<TEvent> Click(int x, int y) {
+    return {{TEventKind::Press, x, y, 0}, {TEventKind::Release, x, y, 0}};
+}
+
+std::vector<TEvent> ClickOn(const ui::TControl& control) {
+    const ui::TRect r = control.ClientBounds();
+    return Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+std::vector<TEvent> ClickArrow(const ui::TUpDown& spin, bool up) {
+    const ui::TRect r = spin.ClientBounds();
+    return Click((r.Left + r.Right) / 2, up ? r.Top + 3 : r.Bottom - 4);
+}
+
+ui::TPoint TRandomUser::ArrowPointIn(const ui::TUpDown& spin, bool up) {
+    const ui::TRect r = spin.ClientBounds();
+    const int split = r.Top + spin.Height() / 2;
+    return PointIn(up ? ui::TRect{r.Left, r.Top, r.Right, split}
+                      : ui::TRect{r.Left, split, r.Right, r.Bottom});
+}
+
+const ui::TUpDown& TRandomUser::AnySpin(const app::TForm1& form) {
+    const ui::TUpDown* spins[] = {form.UpDown2, form.UpDown3, form.UpDown4, form.UpDown5};
+    return *spins[Uniform(0, 3)];
+}
+
+// Short spans around the tick periods, whole seconds, long runs, and now and then none.
+std::int64_t TRandomUser::Span() {
+    const int kind = Uniform(0, 99);
+    if (kind < 5) return 0;
+    if (kind < 50) return Uniform(1, 650);
+    if (kind < 85) return Uniform(651, 6000);
+    return Uniform(6001, 40000);
+}
+
+std::vector<TEvent> TRandomUser::NextAction(const app::TForm1& form) {
+    const ui::TRect window{0, 0, form.ClientWidth(), form.ClientHeight()};
+    const int action = Uniform(0, 99);
+    std::vector<TEvent> events;
+    auto add = [&events](const std::vector<TEvent>& more) {
+        events.insert(events.end(), more.begin(), more.end());
+    };
+    if (action < 12) { // START / STOP, anywhere on the button
+        const ui::TPoint p = PointIn(form.Panel2->ClientBounds());
+        add(Click(p.X, p.Y));
+    } else if (action < 18) { // slow motion
+        const ui::TPoint p = PointIn(form.Panel3->ClientBounds());
+        add(Click(p.X, p.Y));
+    } else if (action < 36) { // one arrow clicked a few times: to its end and past it
+        const ui::TUpDown& spin = AnySpin(form);
+        const bool up = Uniform(0, 1) == 0;
+        for (int n = Uniform(1, 8); n > 0; --n) {
+            const ui::TPoint p = ArrowPointIn(spin, up);
+            add(Click(p.X, p.Y));
+        }
+    } else if (action < 42) { // an arrow held while the clock runs, released anywhere
+        const ui::TPoint p = ArrowPointIn(AnySpin(form), Uniform(0, 1) == 0);
+        const ui::TPoint q = Uniform(0, 2) == 0 ? PointIn(window) : p;
+        events.push_back({TEventKind::Press, p.X, p.Y, 0});
+        events.push_back({TEventKind::Advance, 0, 0, Uniform(0, 2500)});
+        events.push_back({TEventKind::Release, q.X, q.Y, 0});
+    } else if (action < 46) { // pressed on a button, dragged off it and released
+        const ui::TPanel& button = Uniform(0, 1) == 0 ? *form.Panel2 : *form.Panel3;
+        const ui::TPoint p = PointIn(button.ClientBounds());
+        const ui::TPoint q = PointIn(window);
+        events.push_back({TEventKind::Press, p.X, p.Y, 0});
+        events.push_back({TEventKind::Release, q.X, q.Y, 0});
+    } else if (action < 60) { // anywhere: pictures, plots, labels, the empty panel
+        const ui::TPoint p = PointIn(window);
+        add(Click(p.X, p.Y));
+    } else {
+        events.push_back({TEventKind::Advance, 0, 0, Span()});
+    }
+    return events;
+}
+
+} // namespace proptest
