@@ -64,11 +64,17 @@ test-fuzz: test-deps
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_headless_command -max_total_time=$(FUZZ_SECONDS) \
 	  -print_final_stats=1 -dict=tests/fuzz/headless.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/seeds
 
-# The benchmarks of bench/, built with optimisation; docs/performance.md records a run.
+# The benchmarks of bench/, built with optimisation, then the real window's processor time
+# stopped and running under a display (a private Xvfb when there is none); docs/performance.md
+# records a run.
+BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+WINDOW_SECONDS ?= 10
 bench: test-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_BENCH=ON
-	cmake --build $(BUILD) -j$(JOBS) --target astabilni-bench
-	$(BUILD)/bench/astabilni-bench
+	cmake --build $(BUILD) -j$(JOBS) --target astabilni-bench astabilni-obvod
+	$(BUILD)/bench/astabilni-bench $(BENCH_ARGS)
+	tests/e2e/with-display.sh bench/window_cpu.sh $(BUILD)/platform/sdl/astabilni-obvod \
+	  $(WINDOW_SECONDS)
 
 # The page, its script and the WebAssembly module, ready to copy to a web space.
 web: web-deps
