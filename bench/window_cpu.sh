@@ -39,3 +39,4 @@ measure "slow motion (600 ms)"
 xdotool mousemove --window "$window" 56 20 click 1 # STOP
 sleep 1
 measure "stopped again"
+awk '/^VmRSS|^VmHWM/ {printf "%s %d KiB  ", $1, $2} END {print ""}' "/proc/$app/status"
