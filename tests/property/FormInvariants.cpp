@@ -222,6 +222,7 @@ std::string FrameDifference(TForm1& form, const TRunHistory& history) {
             }
         }
     }
+    if (fresh == frame) return {};
     for (int y = 0; y < frame.Height(); ++y) {
         for (int x = 0; x < frame.Width(); ++x) {
             if (fresh.Pixel(x, y) != frame.Pixel(x, y)) {

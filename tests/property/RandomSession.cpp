@@ -9,17 +9,6 @@ std::array<std::int16_t, 4> Positions(const app::TForm1& f) {
     return {f.R2(), f.C2(), f.R3(), f.C1()};
 }
 
-void ApplyAll(app::TForm1& form, const std::vector<TEvent>& events) {
-    for (const TEvent& e : events)
-        Apply(form, e);
-}
-
-// Clicks the arrows of spin until it shows value.
-void SetPosition(app::TForm1& form, const ui::TUpDown& spin, std::int16_t value) {
-    for (int guard = 0; guard < 64 && spin.Position() != value; ++guard)
-        ApplyAll(form, ClickArrow(spin, spin.Position() < value));
-}
-
 } // namespace
 
 TRandomSession::TRandomSession(std::uint64_t seed, bool slow) : user_(seed) {
@@ -29,12 +18,14 @@ TRandomSession::TRandomSession(std::uint64_t seed, bool slow) : user_(seed) {
         ++ticks_;
     };
     if (slow) {
-        for (const TEvent& e : ClickOn(*form_.Panel3))
-            Step(e);
+        for (const TEvent& e : ClickOn(*form_.Panel3)) {
+            if (failure_.empty()) failure_ = Step(e);
+        }
     }
 }
 
 std::string TRandomSession::Run(int actions) {
+    if (!failure_.empty()) return failure_;
     for (int a = 0; a < actions; ++a) {
         for (const TEvent& e : user_.NextAction(form_)) {
             if (std::string failure = Step(e); !failure.empty()) return failure;

@@ -40,6 +40,7 @@ private:
     TRunHistory history_;
     std::unique_ptr<app::TForm1> fresh_; // the same run from a freshly built window
     std::vector<std::string> log_;
+    std::string failure_; // of the set-up's events
     int ticks_ = 0;
     int starts_ = 0;
 };

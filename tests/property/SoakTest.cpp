@@ -97,15 +97,9 @@ public:
     long Ticks() const { return ticks_; }
 
 private:
-    void Click(const ui::TControl& c) {
-        for (const proptest::TEvent& e : proptest::ClickOn(c))
-            proptest::Apply(form_, e);
-    }
+    void Click(const ui::TControl& c) { proptest::ApplyAll(form_, proptest::ClickOn(c)); }
     void Set(const ui::TUpDown& spin, std::int16_t value) {
-        for (int guard = 0; guard < 64 && spin.Position() != value; ++guard) {
-            for (const proptest::TEvent& e : proptest::ClickArrow(spin, spin.Position() < value))
-                proptest::Apply(form_, e);
-        }
+        proptest::SetPosition(form_, spin, value);
         ASSERT_EQ(spin.Position(), value);
     }
 

@@ -28,6 +28,11 @@ void Apply(app::TForm1& form, const TEvent& event) {
     }
 }
 
+void ApplyAll(app::TForm1& form, const std::vector<TEvent>& events) {
+    for (const TEvent& e : events)
+        Apply(form, e);
+}
+
 std::vector<TEvent> Click(int x, int y) {
     return {{TEventKind::Press, x, y, 0}, {TEventKind::Release, x, y, 0}};
 }
@@ -40,6 +45,12 @@ std::vector<TEvent> ClickOn(const ui::TControl& control) {
 std::vector<TEvent> ClickArrow(const ui::TUpDown& spin, bool up) {
     const ui::TRect r = spin.ClientBounds();
     return Click((r.Left + r.Right) / 2, up ? r.Top + 3 : r.Bottom - 4);
+}
+
+void SetPosition(app::TForm1& form, const ui::TUpDown& spin, std::int16_t value) {
+    // At most one click per step of the whole range, so a value out of reach cannot loop.
+    for (int guard = spin.Max() - spin.Min(); guard >= 0 && spin.Position() != value; --guard)
+        ApplyAll(form, ClickArrow(spin, spin.Position() < value));
 }
 
 ui::TPoint TRandomUser::ArrowPointIn(const ui::TUpDown& spin, bool up) {

@@ -26,12 +26,15 @@ struct TEvent {
 };
 
 void Apply(app::TForm1& form, const TEvent& event);
+void ApplyAll(app::TForm1& form, const std::vector<TEvent>& events);
 
 // A press and a release at the same point.
 std::vector<TEvent> Click(int x, int y);
 // A click at the centre of a control, or inside one arrow of a spin control.
 std::vector<TEvent> ClickOn(const ui::TControl& control);
 std::vector<TEvent> ClickArrow(const ui::TUpDown& spin, bool up);
+// Clicks the arrows of spin until it shows value (a value its steps reach).
+void SetPosition(app::TForm1& form, const ui::TUpDown& spin, std::int16_t value);
 
 class TRandomUser {
 public:
