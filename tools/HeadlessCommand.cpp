@@ -73,6 +73,12 @@ TResult ParseAdvance(const std::vector<std::string_view>& w) {
 
 } // namespace
 
+std::string Abridged(std::string_view text) {
+    constexpr std::size_t maxShown = 40;
+    if (text.size() <= maxShown) return std::string(text);
+    return std::string(text.substr(0, maxShown)) + "...";
+}
+
 std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int width, int height) {
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() == '#') return TCommand{};
@@ -97,7 +103,7 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
         c.Path = std::string(path);
         return c;
     }
-    return TParseError{std::string(name), "unknown command"};
+    return TParseError{Abridged(name), "unknown command"};
 }
 
 } // namespace tools

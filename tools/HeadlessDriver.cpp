@@ -42,7 +42,7 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, int l
         break;
     case TCommandKind::Png:
         if (!ui::WritePng(form_.Frame(), c.Path)) {
-            return Message(lineNumber, "png", "cannot write " + c.Path);
+            return Message(lineNumber, "png", "cannot write " + Abridged(c.Path));
         }
         break;
     case TCommandKind::State:

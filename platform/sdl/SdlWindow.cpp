@@ -31,6 +31,9 @@ TSdlWindow::~TSdlWindow() {
 }
 
 bool TSdlWindow::Open(int left, int top) {
+    // The frame is composed in memory and copied to the window as it is; presenting it through
+    // OpenGL would only add a texture upload and, on software GL, a pool of worker threads.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         error_ = std::string("cannot start the window system: ") + SDL_GetError();
         return false;

@@ -101,6 +101,21 @@ TEST(HeadlessDriver, StopsAtTheFirstBadLineWithStatus2) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1); // only the first state
 }
 
+TEST(HeadlessCommand, LongWordsAreShortenedInMessages) {
+    const std::string word(100000, 'x');
+    const auto parsed = ParseCommand(word, 617, 633);
+    ASSERT_TRUE(std::holds_alternative<TParseError>(parsed));
+    EXPECT_EQ(std::get<TParseError>(parsed).Command, std::string(40, 'x') + "...");
+
+    app::TForm1 form;
+    std::ostringstream out;
+    tools::THeadlessDriver driver(form, out);
+    const auto error = driver.RunLine("png /nonexistent-folder/" + word, 1);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error,
+              "line 1: png: cannot write /nonexistent-folder/" + std::string(20, 'x') + "...");
+}
+
 TEST(HeadlessDriver, UnwritablePngIsAnError) {
     app::TForm1 form;
     std::ostringstream out;
