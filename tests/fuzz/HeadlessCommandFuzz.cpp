@@ -89,7 +89,13 @@ void CheckLine(std::string_view line, int width, int height) {
     }
     const TParseError& e = std::get<TParseError>(first);
     if (e.Reason.empty()) Fail("error without a reason", line);
-    if (!e.Command.empty() && line.find(e.Command) == std::string_view::npos) {
+    // A long word comes back shortened, as its first characters and "...".
+    std::string_view named = e.Command;
+    if (named.size() > 40) {
+        if (named.size() != 43 || !named.ends_with("...")) Fail("error names a runaway word", line);
+        named.remove_suffix(3);
+    }
+    if (!named.empty() && line.find(named) == std::string_view::npos) {
         Fail("error names a command that the line does not hold", line);
     }
 }
