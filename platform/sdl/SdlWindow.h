@@ -7,7 +7,7 @@
 // "astabilni-obvod", which the desktop entry's StartupWMClass repeats so that docks group them.
 #pragma once
 
-#include "platform/sdl/Scaling.h"
+#include "platform/common/Scaling.h"
 #include "ui/Form.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The window's scaling to dense screens: the factor from the density, clicks mapped back to
 // design pixels at the edges of a control, and the nearest-neighbour blit.
-#include "platform/sdl/Scaling.h"
+#include "platform/common/Scaling.h"
 
 #include <gtest/gtest.h>
 

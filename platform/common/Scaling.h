@@ -1,7 +1,7 @@
 // Showing the 96-dpi design on denser screens: a whole scale factor chosen from the screen's
 // density, window pixels mapped back to design pixels for the mouse, and the blit that draws
-// every design pixel as a factor × factor block (nearest neighbour, never smoothed). Nothing
-// here needs SDL, so the tests reach it directly.
+// every design pixel as a factor × factor block (nearest neighbour, never smoothed). No window
+// system is involved: every desktop window shares it, and the tests reach it directly.
 #pragma once
 
 #include "ui/Bitmap.h"

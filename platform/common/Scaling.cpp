@@ -1,4 +1,4 @@
-#include "platform/sdl/Scaling.h"
+#include "platform/common/Scaling.h"
 
 #include <algorithm>
 #include <cassert>
