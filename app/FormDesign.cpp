@@ -126,6 +126,9 @@ constexpr std::array<TSpinDesign, 4> kSpinControls{{
     {"UpDown3", B(93, 72, 17, 25), 20, 100, 10, 50},
 }};
 
+constexpr std::array<std::string_view, 6> kFocusOrder{"Panel2",  "UpDown2", "UpDown3",
+                                                      "UpDown4", "UpDown5", "Panel3"};
+
 } // namespace
 
 std::span<const TPictureDesign> Panel4Graphics() {
@@ -139,6 +142,9 @@ std::span<const TButtonDesign> Panel1Buttons() {
 }
 std::span<const TSpinDesign> SpinControls() {
     return kSpinControls;
+}
+std::span<const std::string_view> FocusOrder() {
+    return kFocusOrder;
 }
 
 ui::TFont ButtonFont() {

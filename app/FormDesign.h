@@ -57,4 +57,7 @@ struct TSpinDesign {
 // The spin controls in creation order.
 std::span<const TSpinDesign> SpinControls();
 
+// The controls that Tab visits, in order: top to bottom down the parameter panel.
+std::span<const std::string_view> FocusOrder();
+
 } // namespace app

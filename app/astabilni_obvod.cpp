@@ -39,6 +39,10 @@ public:
         form_.Timer1->SetInterval(200);
         BindNamedControls();
         Wire();
+        std::vector<ui::TWinControl*> focusOrder;
+        for (std::string_view name : FocusOrder())
+            focusOrder.push_back(Find<ui::TWinControl>(name));
+        form_.SetFocusOrder(std::move(focusOrder));
     }
 
 private:

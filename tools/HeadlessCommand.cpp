@@ -1,6 +1,7 @@
 #include "tools/HeadlessCommand.h"
 
 #include <charconv>
+#include <optional>
 #include <vector>
 
 namespace tools {
@@ -57,6 +58,17 @@ TResult ParsePoint(TCommandKind kind, const std::vector<std::string_view>& w, in
     return c;
 }
 
+TResult ParseKey(TCommandKind kind, const std::vector<std::string_view>& w) {
+    const std::string name(w[0]);
+    if (w.size() != 2) return TParseError{name, "expects one key name"};
+    const std::optional<ui::TKeyStroke> stroke = ui::ParseKeyName(w[1]);
+    if (!stroke) return TParseError{name, "unknown key " + Abridged(w[1])};
+    TCommand c;
+    c.Kind = kind;
+    c.Stroke = *stroke;
+    return c;
+}
+
 TResult ParseAdvance(const std::vector<std::string_view>& w) {
     if (w.size() != 2) return TParseError{"advance", "expects one duration MS"};
     std::int64_t ms = 0;
@@ -88,6 +100,9 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
     if (name == "click") return ParsePoint(TCommandKind::Click, w, width, height);
     if (name == "press") return ParsePoint(TCommandKind::Press, w, width, height);
     if (name == "release") return ParsePoint(TCommandKind::Release, w, width, height);
+    if (name == "key") return ParseKey(TCommandKind::Key, w);
+    if (name == "keydown") return ParseKey(TCommandKind::KeyDown, w);
+    if (name == "keyup") return ParseKey(TCommandKind::KeyUp, w);
     if (name == "advance") return ParseAdvance(w);
     if (name == "state") {
         if (w.size() != 1) return TParseError{"state", "takes no arguments"};

@@ -1,10 +1,15 @@
 // The command language of the headless driver, one command a line:
 //   click X Y | press X Y | release X Y   a left-button event at client pixel (X, Y)
+//   key NAME | keydown NAME | keyup NAME  a key pressed and released, pressed, or released
+//                                         (Tab, Shift+Tab, space, Return, Up, Down, Prior,
+//                                         Next, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
 //   advance MS                            move the virtual clock on by MS milliseconds
 //   png FILE                              write the client area as a PNG
 //   state                                 print the state as one line of JSON
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
+
+#include "ui/Keys.h"
 
 #include <cstdint>
 #include <string>
@@ -13,12 +18,13 @@
 
 namespace tools {
 
-enum class TCommandKind { Skip, Click, Press, Release, Advance, Png, State };
+enum class TCommandKind { Skip, Click, Press, Release, Key, KeyDown, KeyUp, Advance, Png, State };
 
 struct TCommand {
     TCommandKind Kind = TCommandKind::Skip;
     int X = 0;
     int Y = 0;
+    ui::TKeyStroke Stroke;
     std::int64_t Milliseconds = 0;
     std::string Path;
 };

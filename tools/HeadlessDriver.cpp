@@ -37,6 +37,16 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, int l
     case TCommandKind::Release:
         form_.ReleaseAt(c.X, c.Y);
         break;
+    case TCommandKind::Key:
+        form_.PressKey(c.Stroke);
+        form_.ReleaseKey(c.Stroke);
+        break;
+    case TCommandKind::KeyDown:
+        form_.PressKey(c.Stroke);
+        break;
+    case TCommandKind::KeyUp:
+        form_.ReleaseKey(c.Stroke);
+        break;
     case TCommandKind::Advance:
         form_.AdvanceClock(c.Milliseconds);
         break;

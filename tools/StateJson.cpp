@@ -90,7 +90,9 @@ void WriteControl(std::ostream& out, const ui::TControl& c) {
 
 std::string StateJson(const app::TForm1& form) {
     std::ostringstream out;
-    out << "{\"sim\": ";
+    const ui::TWinControl* focused = form.Focused();
+    out << "{\"Focus\": " << (focused ? Quoted(focused->Name()) : "null")
+        << ", \"FocusShown\": " << (form.FocusShown() ? "true" : "false") << ", \"sim\": ";
     WriteSim(out, form.Sim);
     out << ", \"Timer1\": {\"Enabled\": " << (form.Timer1->Enabled() ? "true" : "false")
         << ", \"Interval\": " << form.Timer1->Interval() << "}, \"traces\": ";

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
         const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
         (help ? std::cout : std::cerr)
             << "usage: astabilni-headless < commands\n"
-               "commands, one a line: click X Y, press X Y, release X Y, advance MS, png FILE, "
-               "state\n";
+               "commands, one a line: click X Y, press X Y, release X Y, key NAME, keydown NAME, "
+               "keyup NAME, advance MS, png FILE, state\n";
         if (help) return 0;
         std::cerr << "astabilni-headless: unexpected argument '" << argv[1] << "'\n";
         return 2;

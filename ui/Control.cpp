@@ -52,6 +52,12 @@ void TWinControl::InsertControl(TControl& child) {
     child.Invalidate();
 }
 
+void TWinControl::ShowFocusRect(bool shown) {
+    if (shown == focusRectShown_) return;
+    focusRectShown_ = shown;
+    Invalidate();
+}
+
 IDamageSink* TWinControl::DamageSink() const {
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/Geometry.h"
+#include "ui/Keys.h"
 
 #include <functional>
 #include <string>
@@ -96,8 +97,20 @@ public:
     // Where damage goes; only the form has one of its own.
     virtual IDamageSink* DamageSink() const;
 
+    // Keys while the control has the keyboard focus. KeyDown answers whether the control uses
+    // the key; a held key repeats as further KeyDowns. CancelKey ends a held key without its
+    // action, when the focus moves away before the key comes up.
+    virtual bool KeyDown(const TKeyStroke& /*stroke*/) { return false; }
+    virtual void KeyUp(const TKeyStroke& /*stroke*/) {}
+    virtual void CancelKey() {}
+
+    // Whether the control draws the dotted focus rectangle; the form sets it.
+    bool FocusRectShown() const { return focusRectShown_; }
+    void ShowFocusRect(bool shown);
+
 private:
     std::vector<TControl*> children_;
+    bool focusRectShown_ = false;
 };
 
 } // namespace ui

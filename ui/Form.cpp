@@ -81,6 +81,27 @@ void TForm::AdvanceClock(std::int64_t ms) {
     timers_.SetNow(target);
 }
 
+TRect TForm::PressKey(const TKeyStroke& stroke) {
+    if (stroke.Key == TKey::Tab && !stroke.Ctrl) {
+        focus_.Step(stroke.Shift);
+        focus_.Reveal();
+    } else if (TWinControl* focused = focus_.Focused(); focused && focused->KeyDown(stroke)) {
+        focus_.Reveal();
+    }
+    return EndEvent();
+}
+
+TRect TForm::ReleaseKey(const TKeyStroke& stroke) {
+    if (TWinControl* focused = focus_.Focused()) focused->KeyUp(stroke);
+    return EndEvent();
+}
+
+TRect TForm::SetFocus(TWinControl* control, bool byKeyboard) {
+    focus_.FocusOn(control);
+    if (byKeyboard) focus_.Reveal();
+    return EndEvent();
+}
+
 TRect TForm::Expose(const TRect& r) {
     Damage(r);
     return EndEvent();

@@ -7,10 +7,13 @@
 #include "ui/Bitmap.h"
 #include "ui/Control.h"
 #include "ui/DamageRegion.h"
+#include "ui/KeyboardFocus.h"
+#include "ui/Keys.h"
 #include "ui/Timer.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -48,6 +51,19 @@ public:
     void AdvanceClock(std::int64_t ms);
     TRect Expose(const TRect& r);
 
+    // Keys from the backend: Tab and Shift+Tab move the focus, every other key goes to the
+    // focused control. Mouse events leave the focus where it is.
+    TRect PressKey(const TKeyStroke& stroke);
+    TRect ReleaseKey(const TKeyStroke& stroke);
+    // Puts the focus on control (one of the focus order, or none), as a page does when its own
+    // element for the control takes the focus; byKeyboard marks the focus from then on.
+    TRect SetFocus(TWinControl* control, bool byKeyboard);
+    TWinControl* Focused() const { return focus_.Focused(); }
+    bool FocusShown() const { return focus_.Shown(); }
+    const std::vector<TWinControl*>& FocusOrder() const { return focus_.Order(); }
+    // The controls that Tab visits, in order; none has the focus at first.
+    void SetFocusOrder(std::vector<TWinControl*> order) { focus_.SetOrder(std::move(order)); }
+
     void Damage(const TRect& clientRect) override;
     // Composes r into the frame at once (used by a paint box's Repaint).
     void ComposeNow(const TRect& r);
@@ -70,6 +86,7 @@ private:
     TRect changed_{};
     IPresenter* presenter_ = nullptr;
     TControl* captured_ = nullptr;
+    TKeyboardFocus focus_;
 };
 
 } // namespace ui

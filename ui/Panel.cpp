@@ -1,5 +1,6 @@
 #include "ui/Panel.h"
 
+#include "ui/FocusRect.h"
 #include "ui/Text.h"
 
 namespace ui {
@@ -82,15 +83,24 @@ void DrawBevel(TCanvas& canvas, const TRect& r, TBevelCut bevel, int width) {
 
 void TPanel::Paint(TCanvas& canvas) {
     const TRect r{0, 0, Width(), Height()};
+    // A key held on the button pushes it in for as long as it is held; the bevel property
+    // itself stays as the program set it.
+    const TBevelCut bevel =
+        keyHeld_ && bevelOuter_ != TBevelCut::bvNone ? TBevelCut::bvLowered : bevelOuter_;
     canvas.FillRect(r, color_);
-    DrawBevel(canvas, r, bevelOuter_, bevelWidth_);
-    if (caption_.empty()) return;
-    // A pushed-in button shows its caption one pixel lower and to the right, as if the face
-    // had sunk with the bevel.
-    const int sink = bevelOuter_ == TBevelCut::bvLowered ? 1 : 0;
-    const TTextExtent extent = MeasureText(font_, caption_);
-    canvas.TextOut((Width() - extent.Width) / 2 + sink, (Height() - extent.Height) / 2 + sink,
-                   font_, caption_);
+    DrawBevel(canvas, r, bevel, bevelWidth_);
+    if (!caption_.empty()) {
+        // A pushed-in button shows its caption one pixel lower and to the right, as if the
+        // face had sunk with the bevel.
+        const int sink = bevel == TBevelCut::bvLowered ? 1 : 0;
+        const TTextExtent extent = MeasureText(font_, caption_);
+        canvas.TextOut((Width() - extent.Width) / 2 + sink, (Height() - extent.Height) / 2 + sink,
+                       font_, caption_);
+    }
+    if (FocusRectShown()) {
+        const int inset = (bevel == TBevelCut::bvNone ? 0 : bevelWidth_) + 1;
+        DrawFocusRect(canvas, {inset, inset, Width() - inset, Height() - inset});
+    }
 }
 
 void TPanel::MouseDown(int, int) {
@@ -101,6 +111,30 @@ void TPanel::MouseUp(int, int, bool inside) {
     const bool click = pressed_ && inside;
     pressed_ = false;
     if (click && OnClick) OnClick(this);
+}
+
+void TPanel::SetKeyHeld(bool held) {
+    if (held == keyHeld_) return;
+    keyHeld_ = held;
+    Invalidate();
+}
+
+// The key's own repeats while it is held change nothing: the button acts once, on release.
+bool TPanel::KeyDown(const TKeyStroke& stroke) {
+    if (stroke.Key != TKey::Space && stroke.Key != TKey::Return) return false;
+    if (!keyHeld_) heldKey_ = stroke.Key;
+    SetKeyHeld(true);
+    return true;
+}
+
+void TPanel::KeyUp(const TKeyStroke& stroke) {
+    if (!keyHeld_ || stroke.Key != heldKey_) return;
+    SetKeyHeld(false);
+    if (OnClick) OnClick(this);
+}
+
+void TPanel::CancelKey() {
+    SetKeyHeld(false);
 }
 
 } // namespace ui

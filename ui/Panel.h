@@ -1,5 +1,7 @@
 // A panel: a container filled with its colour, with an optional raised or lowered bevel and a
-// caption centred in it; a click inside it (press and release over it) runs OnClick.
+// caption centred in it; a click inside it (press and release over it) runs OnClick. With the
+// keyboard focus it is a push button: Space or Return pushes it in while held and runs OnClick
+// when the key comes up.
 #pragma once
 
 #include "ui/Control.h"
@@ -32,14 +34,20 @@ public:
     void Paint(TCanvas& canvas) override;
     void MouseDown(int x, int y) override;
     void MouseUp(int x, int y, bool inside) override;
+    bool KeyDown(const TKeyStroke& stroke) override;
+    void KeyUp(const TKeyStroke& stroke) override;
+    void CancelKey() override;
 
 private:
+    void SetKeyHeld(bool held);
     std::string caption_;
     TColor color_ = clBtnFace;
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
     int bevelWidth_ = 1;
     TFont font_{};
     bool pressed_ = false;
+    bool keyHeld_ = false;
+    TKey heldKey_ = TKey::Space;
 };
 
 // Draws a bevel of the given width along the inside of r: light on the top and left and shadow

@@ -1,6 +1,9 @@
 #include "ui/UpDown.h"
 
+#include "ui/FocusRect.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -28,6 +31,20 @@ void DrawArrowButton(TCanvas& canvas, const TRect& r, bool up, bool pressed) {
     for (int row = 0; row < 3; ++row) {
         const int y = up ? cy - 1 + row : cy + 1 - row;
         canvas.FillRect({cx - row, y, cx + row + 1, y + 1}, clBlack);
+    }
+}
+
+// The arrow that a key works, if any.
+std::optional<TUDBtnType> ArrowOfKey(TKey key) {
+    switch (key) {
+    case TKey::Up:
+    case TKey::Prior:
+        return TUDBtnType::btNext;
+    case TKey::Down:
+    case TKey::Next:
+        return TUDBtnType::btPrev;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -60,6 +77,7 @@ void TUpDown::RepeatTick(TObject*) {
 
 void TUpDown::MouseDown(int, int y) {
     held_ = true;
+    keyHeld_ = false;
     heldButton_ = y < Height() / 2 ? TUDBtnType::btNext : TUDBtnType::btPrev;
     Invalidate();
     repeat_.SetEnabled(false);
@@ -75,10 +93,35 @@ void TUpDown::MouseUp(int, int, bool) {
     Invalidate();
 }
 
+// The platform repeats a held key as further presses, so each press is one step; there is no
+// repeat timer of our own as there is for the mouse.
+bool TUpDown::KeyDown(const TKeyStroke& stroke) {
+    const std::optional<TUDBtnType> arrow = ArrowOfKey(stroke.Key);
+    if (!arrow) return false;
+    if (held_) return true; // the mouse holds an arrow already
+    keyHeld_ = true;
+    heldButton_ = *arrow;
+    Invalidate();
+    Step();
+    return true;
+}
+
+void TUpDown::KeyUp(const TKeyStroke& stroke) {
+    if (keyHeld_ && ArrowOfKey(stroke.Key) == heldButton_) CancelKey();
+}
+
+void TUpDown::CancelKey() {
+    if (!keyHeld_) return;
+    keyHeld_ = false;
+    Invalidate();
+}
+
 void TUpDown::Paint(TCanvas& canvas) {
     const int split = Height() / 2;
     DrawArrowButton(canvas, {0, 0, Width(), split}, true, UpPressed());
     DrawArrowButton(canvas, {0, split, Width(), Height()}, false, DownPressed());
+    // Inside both arrows' frames, clear of their triangles.
+    if (FocusRectShown()) DrawFocusRect(canvas, {2, 2, Width() - 2, Height() - 2});
 }
 
 } // namespace ui

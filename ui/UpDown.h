@@ -1,6 +1,9 @@
 // A vertical spin control: an up arrow above and a down arrow below. A press on an arrow steps
 // Position by Increment within Min..Max (no wrap) and, while the arrow is held, repeats after a
 // first delay at a steady rate. OnClick runs once for every step that changes the position.
+// With the keyboard focus, Up and Page Up step as the upper arrow does and Down and Page Down
+// as the lower one, once for every key press and for each of its repeats; the arrow looks
+// pressed while its key is held.
 #pragma once
 
 #include "ui/Control.h"
@@ -33,8 +36,8 @@ public:
     void SetPosition(std::int16_t v);
 
     // Which arrow is held down, if any.
-    bool UpPressed() const { return held_ && heldButton_ == TUDBtnType::btNext; }
-    bool DownPressed() const { return held_ && heldButton_ == TUDBtnType::btPrev; }
+    bool UpPressed() const { return Holding() && heldButton_ == TUDBtnType::btNext; }
+    bool DownPressed() const { return Holding() && heldButton_ == TUDBtnType::btPrev; }
 
     TUDClickEvent OnClick;
 
@@ -42,15 +45,20 @@ public:
     void Paint(TCanvas& canvas) override;
     void MouseDown(int x, int y) override;
     void MouseUp(int x, int y, bool inside) override;
+    bool KeyDown(const TKeyStroke& stroke) override;
+    void KeyUp(const TKeyStroke& stroke) override;
+    void CancelKey() override;
 
 private:
+    bool Holding() const { return held_ || keyHeld_; }
     void Step();
     void RepeatTick(TObject*);
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;
     std::int16_t increment_ = 1;
     std::int16_t position_ = 0;
-    bool held_ = false;
+    bool held_ = false;    // by the mouse
+    bool keyHeld_ = false; // by a key
     TUDBtnType heldButton_ = TUDBtnType::btNext;
     TTimer repeat_;
 };

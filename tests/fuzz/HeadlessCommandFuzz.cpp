@@ -28,7 +28,7 @@ using tools::TParseError;
 
 bool SameCommand(const TCommand& a, const TCommand& b) {
     return a.Kind == b.Kind && a.X == b.X && a.Y == b.Y && a.Milliseconds == b.Milliseconds &&
-           a.Path == b.Path;
+           a.Path == b.Path && a.Stroke == b.Stroke;
 }
 
 // The command in the driver's own language, or empty for a skipped line.
@@ -43,6 +43,12 @@ std::string Written(const TCommand& c) {
         return "press " + point;
     case TCommandKind::Release:
         return "release " + point;
+    case TCommandKind::Key:
+        return "key " + ui::KeyName(c.Stroke);
+    case TCommandKind::KeyDown:
+        return "keydown " + ui::KeyName(c.Stroke);
+    case TCommandKind::KeyUp:
+        return "keyup " + ui::KeyName(c.Stroke);
     case TCommandKind::Advance:
         return "advance " + std::to_string(c.Milliseconds);
     case TCommandKind::Png:
@@ -69,6 +75,9 @@ void CheckCommand(const TCommand& c, std::string_view line, int width, int heigh
         }
         break;
     case TCommandKind::Skip:
+    case TCommandKind::Key:
+    case TCommandKind::KeyDown:
+    case TCommandKind::KeyUp:
     case TCommandKind::State:
         break;
     }

@@ -81,6 +81,13 @@ TEST(HeadlessCommand, RejectsMalformedLinesNamingTheCommand) {
         {"state\t1", "state"},
         {"click\t1\t2\t3", "click"},
         {"stat e", "stat"},
+        {"key", "key"},
+        {"key Tab space", "key"},
+        {"key Tabulator", "key"},
+        {"keydown Shift+", "keydown"},
+        {"keyup Alt+Up", "keyup"},
+        {"key Shift+Shift+Tab", "key"},
+        {"KEY Tab", "KEY"},
     };
     for (const TCase& c : cases) {
         const auto parsed = ParseCommand(c.line, 617, 633);
@@ -88,6 +95,67 @@ TEST(HeadlessCommand, RejectsMalformedLinesNamingTheCommand) {
         EXPECT_EQ(std::get<TParseError>(parsed).Command, c.command) << c.line;
         EXPECT_FALSE(std::get<TParseError>(parsed).Reason.empty()) << c.line;
     }
+}
+
+TEST(HeadlessCommand, ReadsKeyNames) {
+    using ui::TKey;
+    struct TCase {
+        const char* line;
+        TCommandKind kind;
+        ui::TKeyStroke stroke;
+    };
+    const TCase cases[] = {
+        {"key Tab", TCommandKind::Key, {TKey::Tab, false, false}},
+        {"key Shift+Tab", TCommandKind::Key, {TKey::Tab, true, false}},
+        {"key shift+tab", TCommandKind::Key, {TKey::Tab, true, false}},
+        {"keydown space", TCommandKind::KeyDown, {TKey::Space, false, false}},
+        {"keyup Return", TCommandKind::KeyUp, {TKey::Return, false, false}},
+        {"key Up", TCommandKind::Key, {TKey::Up, false, false}},
+        {"key Down", TCommandKind::Key, {TKey::Down, false, false}},
+        {"key Prior", TCommandKind::Key, {TKey::Prior, false, false}},
+        {"key Page_Down", TCommandKind::Key, {TKey::Next, false, false}},
+        {"key ctrl+plus", TCommandKind::Key, {TKey::Plus, false, true}},
+        {"key Ctrl++", TCommandKind::Key, {TKey::Plus, false, true}},
+        {"key ctrl+minus", TCommandKind::Key, {TKey::Minus, false, true}},
+        {"key Ctrl+0", TCommandKind::Key, {TKey::Zero, false, true}},
+        {"key Ctrl+Shift+plus", TCommandKind::Key, {TKey::Plus, true, true}},
+        {"key F11", TCommandKind::Key, {TKey::F11, false, false}},
+    };
+    for (const TCase& c : cases) {
+        const auto parsed = ParseCommand(c.line, 617, 633);
+        ASSERT_TRUE(std::holds_alternative<TCommand>(parsed)) << c.line;
+        EXPECT_EQ(std::get<TCommand>(parsed).Kind, c.kind) << c.line;
+        EXPECT_EQ(std::get<TCommand>(parsed).Stroke, c.stroke) << c.line;
+        // The name written back reads as the same key.
+        EXPECT_EQ(ui::ParseKeyName(ui::KeyName(c.stroke)), c.stroke) << c.line;
+    }
+}
+
+// Keys reach the form: Tab focuses START and marks it, Space pressed and released there starts
+// the run, and the state tells where the focus is.
+TEST(HeadlessDriver, KeysDriveTheFocusedControl) {
+    app::TForm1 form;
+    std::ostringstream out, err;
+    tools::THeadlessDriver driver(form, out);
+    std::istringstream in("state\nkey Tab\nkeydown space\nstate\nkeyup space\nkey Tab\nkey Up\n"
+                          "state\n");
+    ASSERT_EQ(driver.Run(in, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string before, held, after;
+    std::getline(lines, before);
+    std::getline(lines, held);
+    std::getline(lines, after);
+    EXPECT_EQ(before.rfind("{\"Focus\": null, \"FocusShown\": false, \"sim\": ", 0), 0u);
+    EXPECT_EQ(held.rfind("{\"Focus\": \"Panel2\", \"FocusShown\": true, ", 0), 0u);
+    EXPECT_NE(held.find("\"Enabled\": false"), std::string::npos); // acts on release only
+    EXPECT_EQ(after.rfind("{\"Focus\": \"UpDown2\", \"FocusShown\": true, ", 0), 0u);
+    EXPECT_NE(after.find("\"UpDown2\": {\"Left\": 93, \"Top\": 42, \"Width\": 17, "
+                         "\"Height\": 25, \"Visible\": true, \"Position\": 400}"),
+              std::string::npos);
+    // START ran, and the change of R2 then stopped the run again.
+    EXPECT_NE(after.find("\"StateT1\": 2, \"StateT2\": 3"), std::string::npos);
+    EXPECT_NE(after.find("\"Timer1\": {\"Enabled\": false"), std::string::npos);
+    EXPECT_NE(after.find("\"Visible\": true, \"Caption\": \"400\"}"), std::string::npos);
 }
 
 TEST(HeadlessDriver, StopsAtTheFirstBadLineWithStatus2) {

@@ -67,6 +67,10 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         {"advance 1000000001", "advance: duration must lie between 0 and 1000000000"},
         {"state please", "state: takes no arguments"},
         {"png", "png: expects a file name"},
+        {"key", "key: expects one key name"},
+        {"keydown Tab Tab", "keydown: expects one key name"},
+        {"keyup Escape", "keyup: unknown key Escape"},
+        {"key Alt+Tab", "key: unknown key Alt+Tab"},
         {"png /nonexistent-folder/f.png", "png: cannot write /nonexistent-folder/f.png"},
         {"png /", "png: cannot write /"},
         {"png /dev/full", "png: cannot write /dev/full"},
@@ -80,7 +84,8 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         EXPECT_EQ(WEXITSTATUS(r.WaitStatus), 2) << shown;
         EXPECT_EQ(r.Err, "astabilni-headless: line 3: " + c.message + "\n") << shown;
         EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 1) << shown;
-        EXPECT_EQ(r.Out.rfind("{\"sim\": ", 0), 0u) << shown;
+        EXPECT_EQ(r.Out.rfind("{\"Focus\": null, \"FocusShown\": false, \"sim\": ", 0), 0u)
+            << shown;
     }
 }
 
