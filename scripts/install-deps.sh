@@ -5,7 +5,8 @@
 # the browser test's npm package from its lock file.
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2)
+build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
+                libharfbuzz-bin)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
                desktop-file-utils appstream clang-14 libclang-rt-14-dev)
 package_packages=(dpkg-dev file)

@@ -44,14 +44,18 @@ TTypeface LoadTypeface(const unsigned char* data) {
 
 // The serif face stands in for "Times New Roman" and for the Greek of "Symbol"; the sans face
 // for "MS Sans Serif".
+std::size_t FaceIndex(const TFont& font) {
+    const std::size_t family = font.Name == TFontName::MSSansSerif ? 4 : 0;
+    return family + (font.Bold ? 1u : 0u) + (font.Italic ? 2u : 0u);
+}
+
 const TTypeface& TypefaceFor(const TFont& font) {
     static const std::array<TTypeface, 8> faces = {
         LoadTypeface(kLiberationSerifRegular), LoadTypeface(kLiberationSerifBold),
         LoadTypeface(kLiberationSerifItalic),  LoadTypeface(kLiberationSerifBoldItalic),
         LoadTypeface(kLiberationSansRegular),  LoadTypeface(kLiberationSansBold),
         LoadTypeface(kLiberationSansItalic),   LoadTypeface(kLiberationSansBoldItalic)};
-    const std::size_t family = font.Name == TFontName::MSSansSerif ? 4 : 0;
-    return faces[family + (font.Bold ? 1u : 0u) + (font.Italic ? 2u : 0u)];
+    return faces[FaceIndex(font)];
 }
 
 // Cell metrics in whole pixels, rounded outwards as the classic text metrics are. The symbol
@@ -144,6 +148,18 @@ std::u32string ShownCodepoints(const TFont& font, std::string_view utf8) {
             c = SymbolToGreek(c);
     }
     return cps;
+}
+
+bool HasGlyph(const TFont& font, char32_t codepoint) {
+    return stbtt_FindGlyphIndex(&TypefaceFor(font).Info, static_cast<int>(codepoint)) != 0;
+}
+
+std::string_view FaceName(const TFont& font) {
+    static constexpr std::array<std::string_view, 8> names = {
+        "LiberationSerif-Regular",    "LiberationSerif-Bold",     "LiberationSerif-Italic",
+        "LiberationSerif-BoldItalic", "LiberationSans-Regular",   "LiberationSans-Bold",
+        "LiberationSans-Italic",      "LiberationSans-BoldItalic"};
+    return names[FaceIndex(font)];
 }
 
 TTextExtent MeasureText(const TFont& font, std::string_view utf8) {

@@ -27,4 +27,12 @@ void DrawText(TBitmap& target, const TRect& clip, int x, int y, const TFont& fon
 // The code points that a caption shows in the font: UTF-8 decoded, then the symbol mapping.
 std::u32string ShownCodepoints(const TFont& font, std::string_view utf8);
 
+// Whether the embedded face that draws the font has a glyph of its own for the code point (the
+// fonts are cut down to the characters the program shows when it is built).
+bool HasGlyph(const TFont& font, char32_t codepoint);
+
+// The embedded face that draws the font, as the name of its file without ".ttf"
+// ("LiberationSerif-Bold").
+std::string_view FaceName(const TFont& font);
+
 } // namespace ui

@@ -56,7 +56,7 @@ public:
                 break;
             }
             default:
-                Add<TLabel>(parent).SetCaption(Pick(2) ? "Ab" : "x");
+                Add<TLabel>(parent).SetCaption(Pick(2) ? "C1" : "2");
             }
         }
         Expose(Frame().Rect());

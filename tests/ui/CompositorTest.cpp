@@ -136,9 +136,13 @@ TEST(Compositor, LaterLabelCoversEarlierLabelInItsParentsColour) {
     auto& panel = f.Add<TPanel>(f, TRect::FromBounds(0, 0, 40, 30));
     panel.SetColor(clSkyBlue);
     panel.SetBevelOuter(TBevelCut::bvNone);
+    // A face and characters that the program embeds.
+    const TFont font{TFontName::TimesNewRoman, 16, true, false, TCharset::EastEurope};
     auto& first = f.Add<TLabel>(panel, TRect::FromBounds(1, 1, 0, 0));
-    first.SetCaption("MMMM");
+    first.SetFont(font);
+    first.SetCaption("0000");
     auto& second = f.Add<TLabel>(panel, TRect::FromBounds(6, 1, 0, 0));
+    second.SetFont(font);
     second.SetCaption(" ");
     f.Build();
     const TRect covered = second.ClientBounds();

@@ -77,8 +77,8 @@ std::optional<TRect> InkBox(const TBitmap& b) {
 }
 
 TEST(Panel, CaptionIsCentredAndSinksWithALoweredBevel) {
-    const auto raised = InkBox(Render(TBevelCut::bvRaised, 2, "I"));
-    const auto lowered = InkBox(Render(TBevelCut::bvLowered, 2, "I"));
+    const auto raised = InkBox(Render(TBevelCut::bvRaised, 2, "T"));
+    const auto lowered = InkBox(Render(TBevelCut::bvLowered, 2, "T"));
     ASSERT_TRUE(raised && lowered);
     // Centred: as much room to the left of the letter as to its right, give or take a pixel.
     EXPECT_LE(std::abs(raised->Left - (W - raised->Right)), 1);

@@ -1,0 +1,133 @@
+// Every text the window can ever show (the lettering of its pictures, the captions of its labels
+// and buttons in every state, every value and readout of the parameters) has each of its glyphs in
+// the embedded face that draws it. The build cuts the fonts down to the characters the program
+// shows, so a caption or a readout that gains a character the cut fonts lack would show an empty
+// box.
+#include "FormDriving.h"
+
+#include "app/astabilni_obvod.h"
+#include "assets/BackdropGeometry.h"
+#include "assets/SchematicGeometry.h"
+#include "ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using apptest::ClickArrow;
+using apptest::ClickOn;
+using apptest::TArrow;
+
+struct TShownText {
+    ui::TFont Font;
+    std::string Text;
+    bool operator<(const TShownText& o) const {
+        const auto key = [](const TShownText& t) {
+            return std::tuple(static_cast<int>(t.Font.Name), t.Font.Height, t.Font.Bold,
+                              t.Font.Italic, static_cast<int>(t.Font.Charset), t.Text);
+        };
+        return key(*this) < key(o);
+    }
+};
+
+// The captions of every label and panel as the window shows them now.
+void CollectCaptions(const app::TForm1& form, std::set<TShownText>& shown) {
+    for (const ui::TControl* c : form.AllControls()) {
+        if (const auto* label = dynamic_cast<const ui::TLabel*>(c))
+            shown.insert({label->Font(), label->Caption()});
+        else if (const auto* panel = dynamic_cast<const ui::TPanel*>(c))
+            shown.insert({panel->Font(), panel->Caption()});
+    }
+}
+
+// Steps a spin control down to the end of its range, as a user would.
+void ToBottom(app::TForm1& form, const ui::TUpDown& spin) {
+    for (int clicks = 0; clicks < 100; ++clicks) {
+        const auto before = spin.Position();
+        ClickArrow(form, spin, TArrow::Down);
+        if (spin.Position() == before) return;
+    }
+    FAIL() << spin.Name() << " never reaches the bottom of its range";
+}
+
+// One step up; false at the top of the range.
+bool StepUp(app::TForm1& form, const ui::TUpDown& spin) {
+    const auto before = spin.Position();
+    ClickArrow(form, spin, TArrow::Up);
+    return spin.Position() != before;
+}
+
+// Every position of the resistor's spin control against every position of the capacitor's:
+// each value label and each readout of the pair.
+void SweepPair(app::TForm1& form, const ui::TUpDown& r, const ui::TUpDown& c,
+               std::set<TShownText>& shown) {
+    ToBottom(form, r);
+    do {
+        ToBottom(form, c);
+        do {
+            CollectCaptions(form, shown);
+        } while (StepUp(form, c));
+    } while (StepUp(form, r));
+}
+
+void CollectLettering(std::set<TShownText>& shown) {
+    for (const assets::TLettering& l : assets::schematic::Lettering())
+        shown.insert({l.Font, std::string(l.Text)});
+    for (const assets::backdrop::TPlotAxes& plot : assets::backdrop::Plots()) {
+        for (const assets::TLettering* l : {&plot.Time, &plot.Quantity, &plot.Index})
+            shown.insert({l->Font, std::string(l->Text)});
+    }
+}
+
+std::set<TShownText> EveryShownText() {
+    app::TForm1 form;
+    std::set<TShownText> shown;
+    CollectLettering(shown);
+    CollectCaptions(form, shown);
+    // Running and in slow motion: the buttons' captions.
+    ClickOn(form, *form.Panel2);
+    ClickOn(form, *form.Panel3);
+    CollectCaptions(form, shown);
+    SweepPair(form, *form.UpDown2, *form.UpDown3, shown);
+    SweepPair(form, *form.UpDown4, *form.UpDown5, shown);
+    return shown;
+}
+
+std::string Utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+TEST(ShownTextGlyphs, EveryTextTheWindowCanShowHasItsGlyphs) {
+    const std::set<TShownText> shown = EveryShownText();
+    // The sweep reached the far corners of both pairs, the running button and the pictures.
+    std::set<std::string> texts;
+    for (const TShownText& t : shown)
+        texts.insert(t.Text);
+    for (const char* expected :
+         {"STOP", "Zpomalení", "1,4 s", "34,7 s", "100", "500", "20", "out", "be1"})
+        EXPECT_TRUE(texts.count(expected)) << "never shown: " << expected;
+
+    for (const TShownText& t : shown) {
+        for (char32_t c : ui::ShownCodepoints(t.Font, t.Text))
+            EXPECT_TRUE(ui::HasGlyph(t.Font, c))
+                << ui::FaceName(t.Font) << " lacks U+" << std::hex << static_cast<int>(c) << " '"
+                << Utf8(c) << "' of \"" << t.Text << "\"";
+    }
+}
+
+} // namespace
