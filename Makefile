@@ -1,5 +1,5 @@
 # The front door: `make run` builds and starts the program, `make test` builds and runs every
-# test, `make web` builds the web page into one folder, `make package` builds the Debian
+# test, `make web` builds the web page as one file, `make package` builds the Debian
 # package. Each installs the Debian packages it needs first when they are missing.
 BUILD ?= build
 WEB_BUILD ?= build-web
@@ -76,12 +76,14 @@ bench: test-deps
 	tests/e2e/with-display.sh bench/window_cpu.sh $(BUILD)/platform/sdl/astabilni-obvod \
 	  $(WINDOW_SECONDS)
 
-# The page, its script and the WebAssembly module, ready to copy to a web space.
+# The web page as one file that holds its script and the WebAssembly module, ready to copy
+# anywhere. Older builds wrote the script and the module beside it; those files go.
 web: web-deps
+	rm -f $(addprefix $(WEB_OUT)/,astabilni-obvod.js astabilni-obvod.wasm astabilni-obvod-page.js)
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=OFF \
 	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WEB_OUT=$(abspath $(WEB_OUT))
 	cmake --build $(WEB_BUILD) -j$(JOBS)
-	@echo "The web page is in $(WEB_OUT)/: copy the folder and open astabilni-obvod.html"
+	@echo "The web page is $(WEB_OUT)/astabilni-obvod.html: one file, copy it anywhere and open it"
 
 package: package-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \

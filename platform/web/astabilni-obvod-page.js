@@ -10,10 +10,7 @@
 
   function fail(error) {
     status.className = 'error';
-    status.textContent = location.protocol === 'file:'
-      ? 'Program se nepodařilo spustit: stránku je třeba otevřít z webového serveru, ' +
-        'ne přímo ze souboru.'
-      : 'Program se nepodařilo spustit.';
+    status.textContent = 'Program se nepodařilo spustit.';
     console.error(error);
   }
 
@@ -109,7 +106,7 @@
   }
 
   if (typeof createAstabilniObvod !== 'function') {
-    fail(new Error('astabilni-obvod.js did not load'));
+    fail(new Error('the program\'s module is missing from the page'));
     return;
   }
   createAstabilniObvod().then(run).catch(fail);

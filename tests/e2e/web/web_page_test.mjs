@@ -1,13 +1,15 @@
 // The web page in headless Chromium shows the same pixels as the headless driver: at start,
 // after running and stopping, after a spin click, on a canvas shown scaled, with a mouse and
-// with touch. Every browser action is mirrored as a headless command, so each comparison
+// with touch, served by a web server and opened as a file. Every browser action is mirrored as a headless command, so each comparison
 // replays the same history on the driver.
 // usage: node web_page_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync }
+  from 'node:fs';
 import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { compareImages, decodePng, regionDiffers } from './png.mjs';
 import { serveFolder } from './static-server.mjs';
@@ -17,6 +19,8 @@ const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const page = 'astabilni-obvod.html';
 const clientWidth = 617, clientHeight = 633;
 const tickMs = 200;
+// Small enough to send by mail or to upload to a learning platform.
+const maxPageBytes = 300 * 1024;
 
 // Client pixels of the controls the test presses, and areas it watches.
 const start = { x: 56, y: 20 }; // Panel2, START/STOP
@@ -255,3 +259,31 @@ test('the page runs from a subfolder of a web space that knows nothing of WebAss
       await server.close();
     }
   });
+
+test('the page is one file that runs when opened from a disk', async () => {
+  assert.deepEqual(readdirSync(webDir), [page], 'the web folder holds more than the page');
+  const bytes = statSync(join(webDir, page)).size;
+  assert.ok(bytes <= maxPageBytes, `the page has ${bytes} bytes, more than ${maxPageBytes}`);
+  // A copy of the page alone in an empty folder, as on a USB stick: nothing beside it to fetch.
+  const folder = join(workDir, 'one-file');
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  copyFileSync(join(webDir, page), join(folder, page));
+  const url = pathToFileURL(join(folder, page)).href;
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext({ viewport: { width: 800, height: 760 } });
+    const requested = [];
+    context.on('request', (r) => requested.push(r.url()));
+    const { tab, problems } = await openPage(context, url);
+    assertSame(await canvasFrame(tab, 'file-start'), headlessFrame([], 'file-start'),
+               'start frame from file://');
+    const history = await runAndStop(tab, clickAt, 3);
+    assertSame(await canvasFrame(tab, 'file-stopped'), headlessFrame(history, 'file-stopped'),
+               'frame after START and STOP from file://');
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requested.filter((r) => r !== url && !r.startsWith('data:')), []);
+  } finally {
+    await browser.close();
+  }
+});
