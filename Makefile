@@ -41,13 +41,14 @@ test: test-deps
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
 
-# The unit and headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report fails the test that caused it. The warnings gate is the normal build above: the
+# The unit, headless and property tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer and with every assert() on; any report or failed assertion fails
+# the test that caused it. The warnings gate is the normal build above: the
 # sanitizers change GCC's inlining and with it some of its flow warnings.
 test-sanitize: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=ON \
 	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WERROR=OFF \
-	  -DASTABILNI_SANITIZE=address,undefined
+	  -DASTABILNI_SANITIZE=address,undefined -DASTABILNI_ASSERTIONS=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -32,7 +32,10 @@ TBitmap TBitmap::Mirrored() const {
 }
 
 TBitmap TBitmap::Crop(const TRect& r) const {
-    assert(Intersect(r, Rect()) == r && "crop outside the bitmap");
+    // An empty rectangle inside the bitmap is a valid piece (a bar at zero height); comparing
+    // with the intersection would not do, since that makes every empty rectangle (0, 0, 0, 0).
+    assert(r.Width() >= 0 && r.Height() >= 0 && r.Left >= 0 && r.Top >= 0 && r.Right <= width_ &&
+           r.Bottom <= height_ && "crop outside the bitmap");
     TBitmap out(r.Width(), r.Height());
     for (int y = 0; y < r.Height(); ++y) {
         const TColor* src = Row(r.Top + y) + r.Left;
