@@ -47,7 +47,7 @@ TResult ParsePoint(TCommandKind kind, const std::vector<std::string_view>& w, in
         return TParseError{name, "coordinates must be whole numbers"};
     }
     if (x < 0 || x >= width || y < 0 || y >= height) {
-        return TParseError{name, "point (" + std::string(w[1]) + ", " + std::string(w[2]) +
+        return TParseError{name, "point (" + Abridged(w[1]) + ", " + Abridged(w[2]) +
                                      ") lies outside the " + std::to_string(width) + " x " +
                                      std::to_string(height) + " window"};
     }
@@ -84,12 +84,6 @@ TResult ParseAdvance(const std::vector<std::string_view>& w) {
 }
 
 } // namespace
-
-std::string Abridged(std::string_view text) {
-    constexpr std::size_t maxShown = 40;
-    if (text.size() <= maxShown) return std::string(text);
-    return std::string(text.substr(0, maxShown)) + "...";
-}
 
 std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int width, int height) {
     const std::string_view text = Trim(line);

@@ -9,6 +9,7 @@
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
 
+#include "tools/Abridged.h"
 #include "ui/Keys.h"
 
 #include <cstdint>
@@ -36,10 +37,6 @@ struct TParseError {
 
 // The largest span one advance may cover: about eleven days of ticks.
 constexpr std::int64_t MaxAdvance = 1'000'000'000;
-
-// Text of the user's as it goes into a message: at most a few dozen characters, so that a
-// runaway line does not come back as a runaway message.
-std::string Abridged(std::string_view text);
 
 // Parses one line; coordinates must lie inside a client area of width x height pixels.
 std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int width, int height);

@@ -4,21 +4,31 @@
 #include "tools/StateJson.h"
 #include "ui/PngWriter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
 namespace tools {
 namespace {
 
-std::string Message(int lineNumber, const std::string& command, const std::string& reason) {
+std::string Message(TLineNumber lineNumber, const std::string& command, const std::string& reason) {
     std::string m = "line " + std::to_string(lineNumber) + ": ";
     if (!command.empty()) m += command + ": ";
     return m + reason;
 }
 
+// A stream failure, with the system's reason where the failing call left one in errno.
+int StreamFailure(std::ostream& err, const char* what, int error) {
+    err << "astabilni-headless: " << what;
+    if (error != 0) err << ": " << std::strerror(error);
+    err << '\n';
+    return ExitStreamFailed;
+}
+
 } // namespace
 
-std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, int lineNumber) {
+std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLineNumber lineNumber) {
     const auto parsed = ParseCommand(line, form_.ClientWidth(), form_.ClientHeight());
     if (const auto* error = std::get_if<TParseError>(&parsed)) {
         return Message(lineNumber, error->Command, error->Reason);
@@ -51,8 +61,8 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, int l
         form_.AdvanceClock(c.Milliseconds);
         break;
     case TCommandKind::Png:
-        if (!ui::WritePng(form_.Frame(), c.Path)) {
-            return Message(lineNumber, "png", "cannot write " + Abridged(c.Path));
+        if (const auto reason = ui::WritePng(form_.Frame(), c.Path)) {
+            return Message(lineNumber, "png", "cannot write " + Abridged(c.Path) + ": " + *reason);
         }
         break;
     case TCommandKind::State:
@@ -62,17 +72,25 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, int l
     return std::nullopt;
 }
 
-int THeadlessDriver::Run(std::istream& in, std::ostream& err) {
+int THeadlessDriver::Run(std::istream& in, std::ostream& err, TLineNumber firstLine) {
+    // errno is cleared before each step, so that a failure reports its own reason and not one
+    // left over from an earlier call that went well.
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (TLineNumber number = firstLine;; ++number) {
+        errno = 0;
+        if (!std::getline(in, line)) break;
         if (auto error = RunLine(line, number)) {
             out_.flush();
             err << "astabilni-headless: " << *error << '\n';
-            return 2;
+            return ExitBadLine;
         }
+        if (!out_) return StreamFailure(err, "cannot write standard output", errno);
     }
+    if (in.bad()) return StreamFailure(err, "cannot read standard input", errno);
+    errno = 0;
     out_.flush();
-    return 0;
+    if (!out_) return StreamFailure(err, "cannot write standard output", errno);
+    return ExitAtEnd;
 }
 
 } // namespace tools

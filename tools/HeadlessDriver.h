@@ -3,6 +3,7 @@
 
 #include "app/astabilni_obvod.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,16 +11,24 @@
 
 namespace tools {
 
+// Lines are counted in 64 bits: a session fed from a generator can run past 2^31 lines.
+using TLineNumber = std::uint64_t;
+
+// The process exit statuses of Run.
+constexpr int ExitAtEnd = 0;        // the input ended and every line ran
+constexpr int ExitStreamFailed = 1; // the input could not be read or the output not written
+constexpr int ExitBadLine = 2;      // a line was malformed or its command failed
+
 class THeadlessDriver {
 public:
     THeadlessDriver(app::TForm1& form, std::ostream& out) : form_(form), out_(out) {}
 
     // Runs one line; on failure returns the message (naming the line and the command) and
     // leaves the form as it was before the line.
-    std::optional<std::string> RunLine(std::string_view line, int lineNumber);
-    // Runs every line of in; returns the process exit status (0, or 2 after a bad line, whose
-    // message goes to err).
-    int Run(std::istream& in, std::ostream& err);
+    std::optional<std::string> RunLine(std::string_view line, TLineNumber lineNumber);
+    // Runs every line of in, numbering them from firstLine; returns the process exit status.
+    // The message of a failure, one line, goes to err.
+    int Run(std::istream& in, std::ostream& err, TLineNumber firstLine = 1);
 
 private:
     app::TForm1& form_;

@@ -1,30 +1,25 @@
 #include "ui/PngWriter.h"
 
+#include "ui/WholeFile.h"
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <vector>
 
 namespace ui {
 namespace {
 
-// The file being written and whether every write so far went through.
-struct TPngFile {
-    std::FILE* File = nullptr;
-    bool Ok = true;
-};
-
-void WriteChunk(void* context, void* data, int size) {
-    auto* out = static_cast<TPngFile*>(context);
-    const auto length = static_cast<std::size_t>(size);
-    if (out->Ok && std::fwrite(data, 1, length, out->File) != length) out->Ok = false;
+void Append(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+    const auto* begin = static_cast<const unsigned char*>(data);
+    bytes->insert(bytes->end(), begin, begin + size);
 }
 
 } // namespace
 
-bool WritePng(const TBitmap& bitmap, const std::string& path) {
+std::optional<std::string> WritePng(const TBitmap& bitmap, const std::string& path) {
     std::vector<unsigned char> rgb;
     rgb.reserve(bitmap.Pixels().size() * 3);
     for (TColor c : bitmap.Pixels()) {
@@ -32,13 +27,12 @@ bool WritePng(const TBitmap& bitmap, const std::string& path) {
         rgb.push_back(static_cast<unsigned char>(GreenOf(c)));
         rgb.push_back(static_cast<unsigned char>(BlueOf(c)));
     }
-    // A full disk shows only in a failed write or close, so both are checked.
-    TPngFile out{std::fopen(path.c_str(), "wb")};
-    if (out.File == nullptr) return false;
-    const bool encoded = stbi_write_png_to_func(WriteChunk, &out, bitmap.Width(), bitmap.Height(),
-                                                3, rgb.data(), bitmap.Width() * 3) != 0;
-    const bool closed = std::fclose(out.File) == 0;
-    return encoded && out.Ok && closed;
+    std::vector<unsigned char> png;
+    if (stbi_write_png_to_func(Append, &png, bitmap.Width(), bitmap.Height(), 3, rgb.data(),
+                               bitmap.Width() * 3) == 0) {
+        return "the image cannot be encoded";
+    }
+    return WriteWholeFile(path, png);
 }
 
 TBitmap ReadPng(const std::string& path) {

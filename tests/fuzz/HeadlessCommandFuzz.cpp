@@ -1,8 +1,10 @@
 // libFuzzer target for the headless driver's command parser. The input is split into lines as
 // the driver splits standard input; its first two bytes also pick the window size, so that the
 // range checks meet windows of every shape. Every line must parse into a command whose values
-// lie in range or into an error that names the command as written, the same way twice, and a
-// parsed command written back in the command language must parse into itself.
+// lie in range or into an error that names the command as written (shortened and escaped as
+// every echo is), the same way twice; an error's text must be short, valid UTF-8 without a
+// control character; and a parsed command written back in the command language must parse
+// into itself.
 #include "tools/HeadlessCommand.h"
 
 #include <algorithm>
@@ -59,6 +61,42 @@ std::string Written(const TCommand& c) {
     return {};
 }
 
+// The first word of the line, after the trimming that the parser does.
+std::string_view FirstWord(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+        line.remove_suffix(1);
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    line.remove_prefix(start);
+    return line.substr(0, line.find_first_of(" \t"));
+}
+
+// Text that goes to a terminal must be short and valid UTF-8 without a control character,
+// whatever the line held.
+void CheckHarmless(std::string_view text, std::string_view line) {
+    if (text.size() > 400) Fail("runaway message", line);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (b < 0x20 || b == 0x7F || (b >= 0x80 && b < 0xC2) || b > 0xF4 ||
+            i + length > text.size())
+            Fail("control or stray byte in a message", line);
+        std::uint32_t code = length == 1 ? b : b & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) Fail("broken UTF-8 in a message", line);
+            code = code << 6 | (next & 0x3F);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000) ||
+            (code >= 0x80 && code < 0xA0)) {
+            Fail("invalid character in a message", line);
+        }
+        i += length;
+    }
+}
+
 void CheckCommand(const TCommand& c, std::string_view line, int width, int height) {
     switch (c.Kind) {
     case TCommandKind::Click:
@@ -98,15 +136,12 @@ void CheckLine(std::string_view line, int width, int height) {
     }
     const TParseError& e = std::get<TParseError>(first);
     if (e.Reason.empty()) Fail("error without a reason", line);
-    // A long word comes back shortened, as its first characters and "...".
-    std::string_view named = e.Command;
-    if (named.size() > 40) {
-        if (named.size() != 43 || !named.ends_with("...")) Fail("error names a runaway word", line);
-        named.remove_suffix(3);
-    }
-    if (!named.empty() && line.find(named) == std::string_view::npos) {
+    // The error names the line's first word, shortened and escaped as every echo is.
+    if (!e.Command.empty() && e.Command != tools::Abridged(FirstWord(line))) {
         Fail("error names a command that the line does not hold", line);
     }
+    CheckHarmless(e.Command, line);
+    CheckHarmless(e.Reason, line);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 
@@ -180,8 +182,100 @@ TEST(HeadlessCommand, LongWordsAreShortenedInMessages) {
     tools::THeadlessDriver driver(form, out);
     const auto error = driver.RunLine("png /nonexistent-folder/" + word, 1);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error,
-              "line 1: png: cannot write /nonexistent-folder/" + std::string(20, 'x') + "...");
+    EXPECT_EQ(*error, "line 1: png: cannot write /nonexistent-folder/" + std::string(20, 'x') +
+                          "...: File name too long");
+}
+
+// Echoes are cut after 40 characters, never inside one, and show every byte that a terminal
+// would obey, and every byte that is not UTF-8, as \xHH.
+TEST(Abridged, ShortensAtACharacterAndEscapesWhatIsNotText) {
+    struct TCase {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const std::string x39(39, 'x'), x40(40, 'x');
+    const TCase cases[] = {
+        {"plain", "click", "click"},
+        {"40 characters", x40, x40},
+        {"41 characters", x40 + "y", x40 + "..."},
+        {"Czech letters count as one each", x39 + "\u017e\u00e1k", x39 + "\u017e..."},
+        {"a 4-byte character at the cut", x39 + "\U0001F50C!", x39 + "\U0001F50C..."},
+        {"escape sequence", "\x1b]2;pwned\x07", "\\x1b]2;pwned\\x07"},
+        {"tab, carriage return, DEL", "a\tb\rc\x7f", "a\\x09b\\x0dc\\x7f"},
+        {"C1 control CSI",
+         "\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b"
+         "2J"},
+        {"no-break space is text", "a\u00a0b", "a\u00a0b"},
+        {"backslash", "C:\\x", "C:\\\\x"},
+        {"invalid byte",
+         "a\xff"
+         "b",
+         "a\\xffb"},
+        {"stray continuation byte", "\x80z", "\\x80z"},
+        {"overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"overlong three bytes", "\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
+        {"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        {"character cut short by the end", "ok\xe2\x82", "ok\\xe2\\x82"},
+        {"escapes count as one character each", std::string(41, '\x01'),
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i)
+                 s += "\\x01";
+             return s + "...";
+         }()},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(tools::Abridged(c.text), c.shown) << c.what;
+}
+
+// Lines are counted beyond 2^31 and 2^32 without wrapping; the count starts where the caller
+// says, so the test need not feed billions of lines.
+TEST(HeadlessDriver, CountsLinesBeyond32Bits) {
+    struct TCase {
+        tools::TLineNumber first;
+        const char* message;
+    };
+    const TCase cases[] = {
+        {2147483647, "astabilni-headless: line 2147483649: jump: unknown command\n"},
+        {4294967295, "astabilni-headless: line 4294967297: jump: unknown command\n"},
+    };
+    for (const TCase& c : cases) {
+        app::TForm1 form;
+        std::ostringstream out, err;
+        tools::THeadlessDriver driver(form, out);
+        std::istringstream in("advance 200\n\njump\n");
+        EXPECT_EQ(driver.Run(in, err, c.first), tools::ExitBadLine);
+        EXPECT_EQ(err.str(), c.message);
+    }
+}
+
+// A stream whose every read or write fails, as a disk error or a closed descriptor does.
+class TBrokenBuffer : public std::streambuf {
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(HeadlessDriver, StreamsThatFailEndItWithStatus1) {
+    app::TForm1 form;
+    TBrokenBuffer broken;
+    std::ostream brokenOut(&broken);
+    std::istream brokenIn(&broken);
+    std::ostringstream out, err;
+    {
+        tools::THeadlessDriver driver(form, brokenOut);
+        std::istringstream in("state\nadvance 200\n");
+        EXPECT_EQ(driver.Run(in, err), tools::ExitStreamFailed);
+        EXPECT_EQ(err.str().rfind("astabilni-headless: cannot write standard output", 0), 0u);
+    }
+    err.str("");
+    tools::THeadlessDriver driver(form, out);
+    EXPECT_EQ(driver.Run(brokenIn, err), tools::ExitStreamFailed);
+    EXPECT_EQ(err.str().rfind("astabilni-headless: cannot read standard input", 0), 0u);
 }
 
 TEST(HeadlessDriver, UnwritablePngIsAnError) {
@@ -190,7 +284,8 @@ TEST(HeadlessDriver, UnwritablePngIsAnError) {
     tools::THeadlessDriver driver(form, out);
     const auto error = driver.RunLine("png /nonexistent-folder/frame.png", 7);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "line 7: png: cannot write /nonexistent-folder/frame.png");
+    EXPECT_EQ(*error,
+              "line 7: png: cannot write /nonexistent-folder/frame.png: No such file or directory");
 }
 
 TEST(HeadlessDriver, EndOfInputEndsWithStatus0) {

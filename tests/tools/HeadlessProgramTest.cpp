@@ -1,6 +1,8 @@
 // The astabilni-headless program itself: every kind of malformed line ends it with one message
 // that names the line and the command, and exit status 2; it never dies from a signal, and
-// what the lines before the bad one printed is all it prints.
+// what the lines before the bad one printed is all it prints. Standard streams that cannot be
+// used end it with one message and status 1; a PNG that cannot be written leaves the old file
+// as it was.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -46,6 +48,16 @@ protected:
         return r;
     }
 
+    // Runs a shell script in the work folder, with $HEADLESS naming the program; returns what
+    // it printed on both streams.
+    std::string Shell(const std::string& script, const std::string& shell = "sh") const {
+        std::ofstream(dir_ + "/script.sh")
+            << "cd '" << dir_ << "'\nHEADLESS='" << ASTABILNI_HEADLESS_PROGRAM << "'\n"
+            << script;
+        std::system((shell + " '" + dir_ + "/script.sh' >'" + dir_ + "/said' 2>&1").c_str());
+        return ReadAll(dir_ + "/said");
+    }
+
     std::string dir_;
 };
 
@@ -71,9 +83,16 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         {"keydown Tab Tab", "keydown: expects one key name"},
         {"keyup Escape", "keyup: unknown key Escape"},
         {"key Alt+Tab", "key: unknown key Alt+Tab"},
-        {"png /nonexistent-folder/f.png", "png: cannot write /nonexistent-folder/f.png"},
-        {"png /", "png: cannot write /"},
-        {"png /dev/full", "png: cannot write /dev/full"},
+        {"png /nonexistent-folder/f.png",
+         "png: cannot write /nonexistent-folder/f.png: No such file or directory"},
+        {"png /", "png: cannot write /: Is a directory"},
+        {"png /dev/full", "png: cannot write /dev/full: No space left on device"},
+        // Outside text comes back short and harmless: a terminal's escape sequences, a byte
+        // that is not UTF-8, ten million digits.
+        {"\x1b]2;pwned\x07\x1b[2J 1", "\\x1b]2;pwned\\x07\\x1b[2J: unknown command"},
+        {"st\xffte", "st\\xffte: unknown command"},
+        {"click " + std::string(10'000'000, '0') + "1000 5",
+         "click: point (" + std::string(40, '0') + "..., 5) lies outside the 617 x 633 window"},
         {std::string("click 1\0 2", 10), "line holds a NUL byte"},
         {"advance" + std::string(1 << 20, ' ') + "1 2", "advance: expects one duration MS"},
     };
@@ -96,6 +115,67 @@ TEST_F(HeadlessProgram, GoodInputEndsWithStatus0) {
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 1);
     EXPECT_EQ(ReadAll(dir_ + "/f.png").rfind("\x89PNG\r\n\x1a\n", 0), 0u);
+}
+
+// After the failed write the old file is still there as it was, and nothing else is: no
+// temporary file, no space taken. A file-size limit stands for a full disk wherever a small
+// disk cannot be mounted.
+TEST_F(HeadlessProgram, FailedPngLeavesTheOldFileAsItWas) {
+    struct TCase {
+        const char* what;
+        const char* setUp; // makes the writes fail
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"a file-size limit", "trap '' XFSZ; ulimit -f 4", "File too large"},
+        {"a file-size limit whose signal is not ignored", "ulimit -f 4", "File too large"},
+        {"a full 16 KiB disk",
+         "mount -t tmpfs -o size=16k none pictures || exit 0; echo mounted; echo OLD "
+         ">pictures/keep.png",
+         "No space left on device"},
+    };
+    for (const TCase& c : cases) {
+        const bool mounts = std::string(c.setUp).starts_with("mount");
+        const std::string said =
+            Shell(std::string("rm -rf pictures; mkdir pictures; echo OLD >pictures/keep.png\n(") +
+                      c.setUp +
+                      "\n echo 'png pictures/keep.png' | \"$HEADLESS\" 2>err; echo \"status $?\"\n"
+                      " echo \"left: $(ls -A pictures)\"\n"
+                      " echo \"kept: $(wc -c <pictures/keep.png) bytes, $(head -c 3 "
+                      "pictures/keep.png)\")\n"
+                      "cat err\n",
+                  mounts ? "unshare --map-root-user --mount sh" : "sh");
+        const std::string failure =
+            "astabilni-headless: line 1: png: cannot write pictures/keep.png: ";
+        if (mounts && said.rfind("mounted\n", 0) != 0) {
+            std::cout << "skipped " << c.what << ": no tmpfs can be mounted here\n";
+            continue;
+        }
+        EXPECT_EQ(said, std::string(mounts ? "mounted\n" : "") +
+                            "status 2\nleft: keep.png\nkept: 4 bytes, OLD\n" + failure + c.reason +
+                            "\n")
+            << c.what;
+    }
+}
+
+TEST_F(HeadlessProgram, UnusableStandardStreamsEndItWithStatus1) {
+    struct TCase {
+        const char* what;
+        const char* streams;
+        const char* message;
+    };
+    const TCase cases[] = {
+        {"standard output on a full disk", "<in >/dev/full",
+         "cannot write standard output: No space left on device"},
+        {"standard output closed", "<in >&-", "cannot write standard output: Bad file descriptor"},
+        {"standard input a folder", "</ >out", "cannot read standard input: Is a directory"},
+    };
+    for (const TCase& c : cases) {
+        const std::string said =
+            Shell(std::string("printf 'state\\nadvance 200\\nstate\\n' >in\n") + "\"$HEADLESS\" " +
+                  c.streams + "; echo \"status $?\"\n");
+        EXPECT_EQ(said, std::string("astabilni-headless: ") + c.message + "\nstatus 1\n") << c.what;
+    }
 }
 
 } // namespace
