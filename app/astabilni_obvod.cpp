@@ -110,6 +110,14 @@ private:
         };
         form_.strips_.emplace(lookup);
         form_.indicators_.emplace(lookup);
+        form_.plots_.emplace(form_, std::array<view::TPlot, view::TPlotScroll::Plots>{{
+                                        {form_.PaintBox1, &form_.Traces.TraceUC1},
+                                        {form_.PaintBox2, &form_.Traces.TraceUC2},
+                                        {form_.PaintBox3, &form_.Traces.TraceUBE1},
+                                        {form_.PaintBox4, &form_.Traces.TraceUBE2},
+                                        {form_.PaintBox5, &form_.Traces.TraceUCE1},
+                                        {form_.PaintBox6, &form_.Traces.TraceUCE2},
+                                    }});
     }
 
     void Wire() {
@@ -180,10 +188,16 @@ void TForm1::ShiftTraces() {
     sim::ShiftTraces(Traces);
 }
 
+// The six plots repainted at once, PaintBox1 to PaintBox6. On a tick the lines have only moved
+// one point to the left, and their pixels are moved rather than drawn again; the frame is the
+// same either way.
 void TForm1::RepaintTraces() {
-    for (ui::TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, PaintBox6}) {
-        box->Repaint();
-    }
+    plots_->Repaint();
+}
+
+void TForm1::Damage(const ui::TRect& clientRect) {
+    if (plots_) plots_->Damaged(clientRect);
+    ui::TForm::Damage(clientRect);
 }
 
 void TForm1::PaintBox1Paint(ui::TObject*) {

@@ -13,6 +13,7 @@
 #include "ui/UpDown.h"
 #include "view/FlowStrips.h"
 #include "view/Indicators.h"
+#include "view/PlotScroll.h"
 
 #include <cstdint>
 #include <memory>
@@ -81,6 +82,10 @@ public:
     void ResetTraces();
     void ShiftTraces() override;
     void RepaintTraces() override;
+    // How many of the plots' repaints moved their pixels instead of drawing the lines afresh.
+    std::int64_t PlotsMoved() const { return plots_ ? plots_->Moves() : 0; }
+
+    void Damage(const ui::TRect& clientRect) override;
 
     // Operations on the strips and the indicators.
     void ApplyFlowWidths() override;
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<ui::TTimer> timer1_;
     std::optional<view::TFlowStrips> strips_;
     std::optional<view::TIndicators> indicators_;
+    std::optional<view::TPlotScroll> plots_;
 };
 
 } // namespace app

@@ -39,8 +39,8 @@ public:
         for (const std::string& name : order_) {
             if (name.rfind("BM_Tick/", 0) != 0) continue;
             const double seconds = Seconds(name);
-            std::printf("  %-44s %6.2f x copy  %5.3f x full compose  %6.0f px composed\n",
-                        name.c_str(), seconds / copy, seconds / full, Counter(name, "composed_px"));
+            std::printf("  %-44s %6.2f x copy  %5.3f x full compose  %6.0f px damaged\n",
+                        name.c_str(), seconds / copy, seconds / full, Counter(name, "damaged_px"));
         }
         for (const std::string& name : order_) {
             if (name.rfind("BM_ComposeShare/", 0) != 0) continue;

@@ -1,8 +1,9 @@
 // One timer tick of the running window: the model, the strips, the indicators, the plots and
 // the composition of the damaged area. Each circuit switches at its own rate, so the three
-// cases differ in how much of the schematic changes per tick. composed_px is the area a tick
-// composes (overlaps counted twice), changed_pct the bounding box it hands to the screen. The
-// model alone is measured for comparison.
+// cases differ in how much of the schematic changes per tick. damaged_px is the area of the
+// damage a tick composes besides the plots, changed_pct the area it hands to the screen and
+// plots_moved_pct the share of ticks whose plots were moved rather than drawn. The model alone
+// is measured for comparison.
 #include "BenchForm.h"
 
 #include "sim/Trace.h"
@@ -12,23 +13,19 @@
 
 namespace {
 
-// The window with a record of the area that each event composes: the damage, merged as the
-// form merges it, and the plots, which a tick composes at once without marking them.
+// The window with a record of the damage that each event composes, merged as the form merges
+// it; the plots, which a tick repaints at once by moving their pixels, are not part of it.
 class TMeasuredForm : public app::TForm1 {
 public:
     void Damage(const ui::TRect& r) override {
         region_.Add(ui::Intersect(r, Frame().Rect()));
         app::TForm1::Damage(r);
     }
-    // The area composed since the last call.
-    std::int64_t TakeComposedArea() {
+    // The area of the damage since the last call.
+    std::int64_t TakeDamagedArea() {
         std::int64_t area = 0;
         for (const ui::TRect& r : region_.Rects())
             area += r.Area();
-        for (const ui::TPaintBox* box :
-             {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, PaintBox6}) {
-            area += box->ClientBounds().Area();
-        }
         region_.Clear();
         return area;
     }
@@ -48,20 +45,22 @@ void BM_Tick(benchmark::State& state) {
     form.AdvanceClock(interval * 1000); // past the start-up, into the steady oscillation
     bench::TAreaPresenter presenter;
     form.SetPresenter(&presenter);
-    std::int64_t composed = 0;
-    form.TakeComposedArea();
+    std::int64_t damaged = 0;
+    form.TakeDamagedArea();
+    const std::int64_t movedBefore = form.PlotsMoved();
     for (auto _ : state) {
         form.AdvanceClock(interval);
         state.PauseTiming();
-        composed += form.TakeComposedArea();
+        damaged += form.TakeDamagedArea();
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(form.Frame().Row(0));
     const double ticks = static_cast<double>(state.iterations());
     const double frame = form.ClientWidth() * form.ClientHeight();
-    state.counters["composed_px"] = static_cast<double>(composed) / ticks;
-    state.counters["composed_pct"] = 100.0 * static_cast<double>(composed) / ticks / frame;
+    state.counters["damaged_px"] = static_cast<double>(damaged) / ticks;
     state.counters["changed_pct"] = 100.0 * static_cast<double>(presenter.Pixels) / ticks / frame;
+    state.counters["plots_moved_pct"] =
+        100.0 * static_cast<double>(form.PlotsMoved() - movedBefore) / ticks;
 }
 BENCHMARK(BM_Tick)
     ->ArgNames({"R2", "C2", "R3", "C1"})

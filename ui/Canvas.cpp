@@ -74,8 +74,16 @@ void TCanvas::Line(TPoint a, TPoint b) {
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
-    for (std::size_t i = 1; i < points.size(); ++i)
-        Line(points[i - 1], points[i]);
+    // Composed in a narrow strip, a plot's line meets most of its segments outside the clip;
+    // they are passed over here, with the margin Line itself allows for the pen, before any
+    // set-up of theirs.
+    const int pad = std::abs(Pen.Width / 2) + std::max(Pen.Width, 1);
+    const int left = clip_.Left - origin_.X - pad, right = clip_.Right - origin_.X + pad;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const TPoint a = points[i - 1], b = points[i];
+        if (std::max(a.X, b.X) < left || std::min(a.X, b.X) >= right) continue;
+        Line(a, b);
+    }
     if (points.size() == 1) Line(points[0], points[0]);
 }
 

@@ -31,57 +31,71 @@ TRect OpaquePart(const TControl& child, const TRect& childBounds) {
                              std::min(childBounds.Height(), picture.Height()));
 }
 
+// Whether a child's slot reaches into area, both in the parent's coordinates.
+bool Overlaps(const TRect& slot, const TRect& area) {
+    return slot.Left < area.Right && area.Left < slot.Right && slot.Top < area.Bottom &&
+           area.Top < slot.Bottom;
+}
+
 // The topmost child that paints all of area opaquely hides everything beneath it there: the
 // parent's face and the children below it in z-order (graphic children lie below all windowed
-// ones). Its index, or -1. The cheap containment test comes first, so only the few children
-// that could cover area are looked at more closely.
-std::ptrdiff_t CoveringChild(const std::vector<TControl*>& children, const TRect& bounds,
-                             const TRect& area, bool windowed) {
-    for (auto i = static_cast<std::ptrdiff_t>(children.size()) - 1; i >= 0; --i) {
-        const TControl& c = *children[static_cast<std::size_t>(i)];
-        if (!Shows(c) || c.IsWindowed() != windowed) continue;
-        const TRect childBounds = ChildBounds(c, bounds);
-        if (Intersect(childBounds, area) != area) continue;
-        if (Intersect(OpaquePart(c, childBounds), area) == area) return i;
+// ones). Its index, or -1. The cheap containment test on the slots comes first, so only the
+// few children that could cover area are looked at more closely.
+std::ptrdiff_t CoveringChild(const TWinControl& parent, const TRect& bounds, const TRect& area,
+                             bool windowed) {
+    const std::span<const TChildSlot> slots = parent.ChildSlots();
+    const TRect local = area.Offset(-bounds.Left, -bounds.Top);
+    for (auto i = static_cast<std::ptrdiff_t>(slots.size()) - 1; i >= 0; --i) {
+        const TChildSlot& slot = slots[static_cast<std::size_t>(i)];
+        if (slot.Windowed != windowed || Intersect(slot.Bounds, local) != local) continue;
+        const TControl& c = *parent.Controls()[static_cast<std::size_t>(i)];
+        if (Intersect(OpaquePart(c, ChildBounds(c, bounds)), area) == area) return i;
     }
     return -1;
 }
 
-void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRect& clip);
+using TOmitted = std::span<const TControl* const>;
+
+void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRect& clip,
+               TOmitted omitted);
 
 // Paints the children of one kind (windowed or graphic) from index first on, in creation order.
-void PaintChildren(TBitmap& frame, const std::vector<TControl*>& children, std::ptrdiff_t first,
-                   bool windowed, const TRect& bounds, const TRect& area) {
-    for (auto i = static_cast<std::size_t>(first); i < children.size(); ++i) {
-        TControl& child = *children[i];
-        if (Shows(child) && child.IsWindowed() == windowed) {
-            PaintTree(frame, child, ChildBounds(child, bounds), area);
-        }
+void PaintChildren(TBitmap& frame, const TWinControl& parent, std::ptrdiff_t first, bool windowed,
+                   const TRect& bounds, const TRect& area, TOmitted omitted) {
+    const std::span<const TChildSlot> slots = parent.ChildSlots();
+    const TRect local = area.Offset(-bounds.Left, -bounds.Top);
+    for (auto i = static_cast<std::size_t>(first); i < slots.size(); ++i) {
+        if (slots[i].Windowed != windowed || !Overlaps(slots[i].Bounds, local)) continue;
+        TControl& child = *parent.Controls()[i];
+        if (Shows(child)) PaintTree(frame, child, ChildBounds(child, bounds), area, omitted);
     }
 }
 
-// Paints a showing control whose client rectangle is bounds, and its children, inside clip.
-void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRect& clip) {
+// Paints a showing control whose client rectangle is bounds, and its children, inside clip;
+// an omitted graphic control draws nothing.
+void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRect& clip,
+               TOmitted omitted) {
     const TRect area = Intersect(bounds, clip);
     if (area.Empty()) return;
     if (!control.IsWindowed()) {
+        if (std::find(omitted.begin(), omitted.end(), &control) != omitted.end()) return;
         TCanvas canvas(frame, area, {bounds.Left, bounds.Top});
         control.Paint(canvas);
         return;
     }
-    const auto& children = static_cast<TWinControl&>(control).Controls();
-    const std::ptrdiff_t coveringWindowed = CoveringChild(children, bounds, area, true);
+    const auto& parent = static_cast<TWinControl&>(control);
+    const std::ptrdiff_t coveringWindowed = CoveringChild(parent, bounds, area, true);
     if (coveringWindowed < 0) {
-        const std::ptrdiff_t coveringGraphic = CoveringChild(children, bounds, area, false);
+        const std::ptrdiff_t coveringGraphic = CoveringChild(parent, bounds, area, false);
         if (coveringGraphic < 0) {
             TCanvas canvas(frame, area, {bounds.Left, bounds.Top});
             control.Paint(canvas);
         }
-        PaintChildren(frame, children, std::max<std::ptrdiff_t>(coveringGraphic, 0), false, bounds,
-                      area);
+        PaintChildren(frame, parent, std::max<std::ptrdiff_t>(coveringGraphic, 0), false, bounds,
+                      area, omitted);
     }
-    PaintChildren(frame, children, std::max<std::ptrdiff_t>(coveringWindowed, 0), true, bounds,
-                  area);
+    PaintChildren(frame, parent, std::max<std::ptrdiff_t>(coveringWindowed, 0), true, bounds, area,
+                  omitted);
 }
 
 bool Hit(const TControl& c, int x, int y) {
@@ -91,7 +105,34 @@ bool Hit(const TControl& c, int x, int y) {
 } // namespace
 
 void ComposeRect(TBitmap& frame, TControl& root, const TRect& rect) {
-    if (Shows(root)) PaintTree(frame, root, root.ClientBounds(), Intersect(rect, frame.Rect()));
+    if (Shows(root)) PaintTree(frame, root, root.ClientBounds(), Intersect(rect, frame.Rect()), {});
+}
+
+void ComposeRectWithout(TBitmap& target, TPoint origin, TControl& root, const TRect& rect,
+                        std::span<const TControl* const> omitted) {
+    // The whole tree moved by -origin lands on the target as it would on the frame.
+    if (!Shows(root)) return;
+    const TRect clip = Intersect(rect.Offset(-origin.X, -origin.Y), target.Rect());
+    PaintTree(target, root, root.ClientBounds().Offset(-origin.X, -origin.Y), clip, omitted);
+}
+
+bool CoveredFromAbove(const TControl& control, const TRect& area,
+                      std::span<const TControl* const> allowed) {
+    const auto coversArea = [&](const TControl& c) {
+        return std::find(allowed.begin(), allowed.end(), &c) == allowed.end() && c.Showing() &&
+               !Intersect(c.ClientBounds(), area).Empty();
+    };
+    for (const TControl* c = &control; c->Parent() != nullptr; c = c->Parent()) {
+        const auto& siblings = c->Parent()->Controls();
+        const auto at = std::find(siblings.begin(), siblings.end(), c);
+        // Later siblings of the same kind lie above, and windowed ones above all graphic ones.
+        for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+            const bool windowed = (*it)->IsWindowed();
+            const bool above = c->IsWindowed() ? windowed && it > at : windowed || it > at;
+            if (above && coversArea(**it)) return true;
+        }
+    }
+    return false;
 }
 
 TControl* ControlAt(TControl& root, int x, int y) {

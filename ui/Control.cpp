@@ -7,6 +7,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (next == bounds_) return;
     Invalidate();
     bounds_ = next;
+    UpdateSlot();
     Invalidate();
 }
 
@@ -15,6 +16,14 @@ void TControl::SetVisible(bool v) {
     visible_ = true;
     Invalidate(); // the area it covers (or covered) changes either way
     visible_ = v;
+    UpdateSlot();
+}
+
+void TControl::UpdateSlot() const {
+    if (parent_ == nullptr) return;
+    TChildSlot& slot = parent_->slots_[indexInParent_];
+    slot.Bounds = visible_ && !bounds_.Empty() ? bounds_ : TRect{};
+    slot.Windowed = IsWindowed();
 }
 
 TRect TControl::ClientBounds() const {
@@ -48,7 +57,10 @@ void TControl::Invalidate() {
 
 void TWinControl::InsertControl(TControl& child) {
     child.parent_ = this;
+    child.indexInParent_ = children_.size();
     children_.push_back(&child);
+    slots_.emplace_back();
+    child.UpdateSlot();
     child.Invalidate();
 }
 

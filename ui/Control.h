@@ -9,7 +9,9 @@
 #include "ui/Geometry.h"
 #include "ui/Keys.h"
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,10 +78,20 @@ protected:
 
 private:
     friend class TWinControl;
+    void UpdateSlot() const;
     std::string name_;
     TRect bounds_{};
     bool visible_ = true;
     TWinControl* parent_ = nullptr;
+    std::size_t indexInParent_ = 0;
+};
+
+// What the compositor asks of every child, kept in one array so that finding the few children
+// under a small rectangle is a short loop rather than a walk over the controls: the child's
+// rectangle in its parent's coordinates, empty while it is hidden, and whether it is windowed.
+struct TChildSlot {
+    TRect Bounds;
+    bool Windowed = false;
 };
 
 class TWinControl : public TControl {
@@ -90,6 +102,7 @@ public:
     // Adds a child above the earlier ones of its kind; the caller keeps ownership.
     void InsertControl(TControl& child);
     const std::vector<TControl*>& Controls() const { return children_; }
+    std::span<const TChildSlot> ChildSlots() const { return slots_; }
 
     // The colour that opaque children (labels) fill themselves with.
     virtual TColor Color() const = 0;
@@ -109,8 +122,10 @@ public:
     void ShowFocusRect(bool shown);
 
 private:
+    friend class TControl;
     std::vector<TControl*> children_;
     bool focusRectShown_ = false;
+    std::vector<TChildSlot> slots_;
 };
 
 } // namespace ui

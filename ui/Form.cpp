@@ -2,6 +2,9 @@
 
 #include "ui/Compositor.h"
 
+#include <algorithm>
+#include <cassert>
+
 namespace ui {
 
 TForm::TForm(std::string name, int clientWidth, int clientHeight)
@@ -32,6 +35,15 @@ void TForm::ComposeNow(const TRect& r) {
     if (area.Empty()) return;
     ComposeRect(frame_, *this, area);
     changed_ = Union(changed_, area);
+}
+
+void TForm::ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas) {
+    assert(std::all_of(areas.begin(), areas.end(),
+                       [this](const TRect& a) { return Intersect(a, frame_.Rect()) == a; }) &&
+           "a scrolled area outside the frame");
+    scroll.Apply(frame_, areas);
+    for (const TRect& area : areas)
+        changed_ = Union(changed_, area);
 }
 
 TRect TForm::EndEvent() {

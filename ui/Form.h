@@ -9,9 +9,11 @@
 #include "ui/DamageRegion.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/Keys.h"
+#include "ui/FrameScroll.h"
 #include "ui/Timer.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,9 @@ public:
     void Damage(const TRect& clientRect) override;
     // Composes r into the frame at once (used by a paint box's Repaint).
     void ComposeNow(const TRect& r);
+    // Moves the composed pixels of areas at once as scroll does it; the columns that the move
+    // uncovers are the caller's to compose with ComposeNow.
+    void ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas);
     bool HasPendingDamage() const { return !damage_.Empty(); }
 
     void Paint(TCanvas& canvas) override;

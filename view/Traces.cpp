@@ -6,8 +6,8 @@
 namespace view {
 
 void PaintTrace(ui::TCanvas& canvas, const sim::TTrace& trace) {
-    canvas.Pen.Width = 2;
-    canvas.Pen.Color = ui::clBlue;
+    canvas.Pen.Width = TracePenWidth;
+    canvas.Pen.Color = TracePenColor;
     std::array<ui::TPoint, sim::TracePoints> points{};
     std::transform(trace.Points.begin(), trace.Points.end(), points.begin(),
                    [](const sim::TTracePoint& p) {

@@ -7,6 +7,10 @@
 
 namespace view {
 
+// The plots' pen: 2 px of pure blue.
+constexpr int TracePenWidth = 2;
+constexpr ui::TColor TracePenColor = ui::clBlue;
+
 // Draws the trace on a paint box's canvas (its origin is the box's top-left corner).
 void PaintTrace(ui::TCanvas& canvas, const sim::TTrace& trace);
 
