@@ -7,9 +7,9 @@
 #include "ui/Bitmap.h"
 #include "ui/Control.h"
 #include "ui/DamageRegion.h"
+#include "ui/FrameScroll.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/Keys.h"
-#include "ui/FrameScroll.h"
 #include "ui/Timer.h"
 
 #include <cstdint>
