@@ -7,6 +7,8 @@ WEB_OUT ?= out/web
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
+# Warnings stop the web build only under `make test`.
+WEB_WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps test-deps web-deps package-deps run test test-sanitize test-fuzz bench web package \
@@ -33,9 +35,9 @@ run: deps
 	$(BUILD)/platform/sdl/astabilni-obvod
 
 test: test-deps
-	$(MAKE) --no-print-directory web
+	$(MAKE) --no-print-directory web WEB_WERROR=ON
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=ON \
-	  -DASTABILNI_BENCH=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT))
+	  -DASTABILNI_BENCH=ON -DASTABILNI_WERROR=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT))
 	cmake --build $(BUILD) -j$(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
@@ -59,7 +61,7 @@ test-sanitize: test-deps
 test-fuzz: test-deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF -DASTABILNI_BENCH=OFF \
-	  -DASTABILNI_DESKTOP=OFF -DASTABILNI_FUZZ=ON
+	  -DASTABILNI_DESKTOP=OFF -DASTABILNI_FUZZ=ON -DASTABILNI_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_headless_command
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_headless_command -max_total_time=$(FUZZ_SECONDS) \
@@ -82,7 +84,8 @@ bench: test-deps
 web: web-deps
 	rm -f $(addprefix $(WEB_OUT)/,astabilni-obvod.js astabilni-obvod.wasm astabilni-obvod-page.js)
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=OFF \
-	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WEB_OUT=$(abspath $(WEB_OUT))
+	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WERROR=$(WEB_WERROR) \
+	  -DASTABILNI_WEB_OUT=$(abspath $(WEB_OUT))
 	cmake --build $(WEB_BUILD) -j$(JOBS)
 	@echo "The web page is $(WEB_OUT)/astabilni-obvod.html: one file, copy it anywhere and open it"
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/sdl/ScreenDensity.h"
+#include "platform/sdl/WindowIdentity.h"
 
 #include <SDL.h>
 
@@ -71,8 +72,12 @@ bool TSdlWindow::Create(int left, int top) {
         ui::TRect::FromBounds(left, top, form_.ClientWidth(), form_.ClientHeight()));
     window_ = SDL_CreateWindow(form_.Caption().c_str(), r.Left, r.Top, r.Width(), r.Height(),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (window_ == nullptr) error_ = std::string("cannot open the window: ") + SDL_GetError();
-    return window_ != nullptr;
+    if (window_ == nullptr) {
+        error_ = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    SetWindowIdentity(window_, form_.Caption());
+    return true;
 }
 
 int TSdlWindow::ChooseScaleFactor() const {

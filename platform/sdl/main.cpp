@@ -1,16 +1,37 @@
 // Astabilní obvod on the desktop: builds the main window and runs it until it is closed.
+#include "app/CommandLine.h"
 #include "app/astabilni_obvod.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
-int main(int, char**) {
+namespace {
+
+// Prints the answer to --help, --version or a wrong command line; a text that did not reach
+// its stream is a failure.
+int Answer(const app::TCommandLineAnswer& answer) {
+    std::FILE* stream = answer.Status == 0 ? stdout : stderr;
+    if (std::fputs(answer.Text.c_str(), stream) < 0 || std::fflush(stream) != 0) {
+        std::fprintf(stderr, "%s: cannot write the answer\n", app::kProgramName);
+        return 1;
+    }
+    return answer.Status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (const app::TCommandLineAnswer answer = app::ReadCommandLine(arguments); !answer.RunWindow)
+        return Answer(answer);
     // Where the design puts the window's outer corner on the screen.
     constexpr int designLeft = 60, designTop = 36;
     app::TForm1 form;
     platform::TSdlWindow window(form);
     if (!window.Open(designLeft, designTop)) {
-        std::fprintf(stderr, "astabilni-obvod: %s\n", window.Error().c_str());
+        std::fprintf(stderr, "%s: %s\n", app::kProgramName, window.Error().c_str());
         return 1;
     }
     window.RunEventLoop();

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,7 +79,11 @@ public:
 
 private:
     template <typename T> T& Add(TWinControl& parent) {
-        auto c = std::make_unique<T>("c" + std::to_string(owned_.size()));
+        // Appended rather than "c" + ...: GCC 12 at -O3 takes that concatenation for an
+        // overlapping copy (a false -Wrestrict).
+        std::string name = "c";
+        name += std::to_string(owned_.size());
+        auto c = std::make_unique<T>(name);
         T& ref = *c;
         ref.SetBounds(Pick(60) - 8, Pick(44) - 8, Pick(50), Pick(40));
         parent.InsertControl(ref);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,7 +22,11 @@ class TTestForm : public TForm {
 public:
     TTestForm() : TForm("Test", 40, 30) { SetColor(clWhite); }
     template <typename T> T& Add(TWinControl& parent, TRect r) {
-        auto c = std::make_unique<T>("c" + std::to_string(owned.size()));
+        // Appended rather than "c" + ...: GCC 12 at -O3 takes that concatenation for an
+        // overlapping copy (a false -Wrestrict).
+        std::string name = "c";
+        name += std::to_string(owned.size());
+        auto c = std::make_unique<T>(name);
         T& ref = *c;
         ref.SetBounds(r.Left, r.Top, r.Width(), r.Height());
         parent.InsertControl(ref);

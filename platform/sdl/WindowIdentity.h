@@ -1,0 +1,18 @@
+// What the desktop knows the window by: its title in both of X11's title properties and the
+// class that the menu entry's StartupWMClass repeats, so that docks and task bars group the
+// window under its entry whatever the program file is called.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+// Names the window before it is first shown. SDL writes the legacy title WM_NAME as the
+// caption's UTF-8 bytes but marks them as Latin-1, so "í" reads as "Ã­" there; this writes it
+// again in an encoding its property type names (Latin-1 STRING where the caption fits, else
+// COMPOUND_TEXT), and the window's class, the program's name.
+void SetWindowIdentity(SDL_Window* window, const std::string& caption);
+
+} // namespace platform
