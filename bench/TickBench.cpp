@@ -14,11 +14,12 @@
 namespace {
 
 // The window with a record of the damage that each event composes, merged as the form merges
-// it; the plots, which a tick repaints at once by moving their pixels, are not part of it.
+// it, while Measuring is set; the plots, which a tick repaints at once by moving their pixels,
+// are not part of it.
 class TMeasuredForm : public app::TForm1 {
 public:
     void Damage(const ui::TRect& r) override {
-        region_.Add(ui::Intersect(r, Frame().Rect()));
+        if (Measuring) region_.Add(ui::Intersect(r, Frame().Rect()));
         app::TForm1::Damage(r);
     }
     // The area of the damage since the last call.
@@ -29,10 +30,15 @@ public:
         region_.Clear();
         return area;
     }
+    bool Measuring = false;
 
 private:
     ui::TDamageRegion region_;
 };
+
+// The ticks over which the areas are measured, before the timing: more than a whole period of
+// the slowest circuit.
+constexpr int MeasuredTicks = 500;
 
 void BM_Tick(benchmark::State& state) {
     TMeasuredForm form;
@@ -45,22 +51,23 @@ void BM_Tick(benchmark::State& state) {
     form.AdvanceClock(interval * 1000); // past the start-up, into the steady oscillation
     bench::TAreaPresenter presenter;
     form.SetPresenter(&presenter);
+    form.Measuring = true;
     std::int64_t damaged = 0;
-    form.TakeDamagedArea();
     const std::int64_t movedBefore = form.PlotsMoved();
-    for (auto _ : state) {
+    for (int i = 0; i < MeasuredTicks; ++i) {
         form.AdvanceClock(interval);
-        state.PauseTiming();
         damaged += form.TakeDamagedArea();
-        state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(form.Frame().Row(0));
-    const double ticks = static_cast<double>(state.iterations());
+    form.Measuring = false;
+    const double ticks = MeasuredTicks;
     const double frame = form.ClientWidth() * form.ClientHeight();
     state.counters["damaged_px"] = static_cast<double>(damaged) / ticks;
     state.counters["changed_pct"] = 100.0 * static_cast<double>(presenter.Pixels) / ticks / frame;
     state.counters["plots_moved_pct"] =
         100.0 * static_cast<double>(form.PlotsMoved() - movedBefore) / ticks;
+    for (auto _ : state)
+        form.AdvanceClock(interval);
+    benchmark::DoNotOptimize(form.Frame().Row(0));
 }
 BENCHMARK(BM_Tick)
     ->ArgNames({"R2", "C2", "R3", "C1"})

@@ -7,6 +7,11 @@
 #include <cstdlib>
 
 namespace ui {
+namespace {
+
+constexpr int NarrowCopy = 16;
+
+} // namespace
 
 TCanvas::TCanvas(TBitmap& target, const TRect& clip, TPoint origin)
     : target_(target), clip_(Intersect(clip, target.Rect())), origin_(origin) {}
@@ -99,7 +104,14 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap, int w, int h, bool trans
         const TColor* src = bitmap.Row(by + row) + bx;
         TColor* dst = target_.Row(dest.Top + row) + dest.Left;
         if (!transparent) {
-            std::copy(src, src + dest.Width(), dst);
+            // Narrow pieces (a strip's column, a plot's edge) cost more in the call to copy
+            // than in the copy itself.
+            if (dest.Width() <= NarrowCopy) {
+                for (int col = 0; col < dest.Width(); ++col)
+                    dst[col] = src[col];
+            } else {
+                std::copy(src, src + dest.Width(), dst);
+            }
             continue;
         }
         for (int col = 0; col < dest.Width(); ++col) {

@@ -42,8 +42,15 @@ void TForm::ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas) 
                        [this](const TRect& a) { return Intersect(a, frame_.Rect()) == a; }) &&
            "a scrolled area outside the frame");
     scroll.Apply(frame_, areas);
-    for (const TRect& area : areas)
-        changed_ = Union(changed_, area);
+    if (areas.empty()) return;
+    TRect moved = areas.front();
+    for (const TRect& area : areas) {
+        moved.Left = std::min(moved.Left, area.Left);
+        moved.Top = std::min(moved.Top, area.Top);
+        moved.Right = std::max(moved.Right, area.Right);
+        moved.Bottom = std::max(moved.Bottom, area.Bottom);
+    }
+    changed_ = Union(changed_, moved);
 }
 
 TRect TForm::EndEvent() {

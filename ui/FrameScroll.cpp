@@ -4,6 +4,24 @@
 #include <cstring>
 
 namespace ui {
+namespace {
+
+// Moves count pixels from row + dx to row. The pieces are short and many, so they are moved in
+// blocks that the compiler keeps in registers rather than by a call each; going from left to
+// right, a block is read before the block before it is written over it.
+void MoveLeft(TColor* row, int dx, int count) {
+    constexpr int Block = 8;
+    int i = 0;
+    for (; i + Block <= count; i += Block) {
+        TColor block[Block];
+        std::memcpy(block, row + i + dx, sizeof block);
+        std::memcpy(row + i, block, sizeof block);
+    }
+    for (; i < count; ++i)
+        row[i] = row[i + dx];
+}
+
+} // namespace
 
 TFrameScroll::TFrameScroll() {
     // Reserved once, so that learning again later (after an expose) allocates nothing.
@@ -46,11 +64,9 @@ bool TFrameScroll::Learn(const TBitmap& background, TPoint origin, std::span<con
 void TFrameScroll::Apply(TBitmap& frame, std::span<const TRect> areas) const {
     assert(learned_ && "a scroll applied before its background was learned");
     for (const TRect& area : areas) {
-        const auto count = static_cast<std::size_t>(area.Width() - dx_);
-        for (int y = area.Top; y < area.Bottom; ++y) {
-            TColor* row = frame.Row(y) + area.Left;
-            std::memmove(row, row + dx_, count * sizeof(TColor));
-        }
+        const int count = area.Width() - dx_;
+        for (int y = area.Top; y < area.Bottom; ++y)
+            MoveLeft(frame.Row(y) + area.Left, dx_, count);
     }
     // A place that does not hold the ink now shows the background carried from dx further
     // right, or its own where its row was not moved: either way its own background is right.

@@ -115,8 +115,12 @@ void TPlotScroll::MarkLines() {
                                     [](const auto& a, const auto& b) { return a.Y < b.Y; });
             const int top = std::max(box.Top + low->Y - PenBefore, box.Top);
             const int bottom = std::min(box.Top + high->Y + PenEnd, box.Bottom);
-            for (int y = top; y < bottom; ++y)
-                chunks_[static_cast<std::size_t>(y - area_.Top)] |= std::uint32_t{1} << c;
+            // Through a local pointer: a store through the vector could alias this object's
+            // fields and would make every step reload them.
+            TChunkBits* const rows = chunks_.data() + (top - area_.Top);
+            const TChunkBits bit = TChunkBits{1} << c;
+            for (int y = 0; y < bottom - top; ++y)
+                rows[y] |= bit;
         }
     }
 }
@@ -128,11 +132,11 @@ void TPlotScroll::Move() {
     const int dx = scroll_.Dx();
     runs_.clear();
     for (int y = area_.Top; y < area_.Bottom; ++y) {
-        std::uint32_t bits = chunks_[static_cast<std::size_t>(y - area_.Top)];
+        TChunkBits bits = chunks_[static_cast<std::size_t>(y - area_.Top)];
         while (bits != 0) {
             const int first = std::countr_zero(bits);
             const int end = first + std::countr_one(bits >> first);
-            bits &= end >= Chunks ? 0 : ~((std::uint32_t{1} << end) - 1);
+            bits &= end >= Chunks ? 0 : ~((TChunkBits{1} << end) - 1);
             const ui::TRect& band = BandAt(y);
             runs_.push_back({std::max(band.Left, area_.Left + first * chunkWidth_ - dx), y,
                              std::min(band.Right, area_.Left + end * chunkWidth_ + dx), y + 1});
@@ -140,15 +144,19 @@ void TPlotScroll::Move() {
     }
     form_.ScrollNow(scroll_, runs_);
     // The first segment, and the pixels that the lost one left beside it; the newest segment,
-    // and the columns that the move uncovered.
+    // and the columns that the move uncovered. Bands above one another compose them together,
+    // with the few rows between them.
     const auto& x = plots_[0].Trace->Points;
-    for (std::size_t b = 0; b < bandCount_; ++b) {
-        const ui::TRect band = bands_[b];
-        const int leftEnd = band.Left + x[1].X + PenEnd;
+    for (std::size_t b = 0; b < bandCount_;) {
+        ui::TRect group = bands_[b];
+        for (++b; b < bandCount_ && bands_[b].Left == group.Left && bands_[b].Right == group.Right;
+             ++b)
+            group.Bottom = bands_[b].Bottom;
+        const int leftEnd = group.Left + x[1].X + PenEnd;
         const int rightStart =
-            band.Left + std::min(x[x.size() - 2].X - PenBefore, band.Width() - dx);
-        form_.ComposeNow({band.Left, band.Top, leftEnd, band.Bottom});
-        form_.ComposeNow({rightStart, band.Top, band.Right, band.Bottom});
+            group.Left + std::min(x[x.size() - 2].X - PenBefore, group.Width() - dx);
+        form_.ComposeNow({group.Left, group.Top, leftEnd, group.Bottom});
+        form_.ComposeNow({rightStart, group.Top, group.Right, group.Bottom});
     }
     ++moves_;
 }

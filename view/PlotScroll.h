@@ -65,9 +65,10 @@ private:
     ui::TFrameScroll scroll_;
     // Which pieces (ChunkWidth columns each) of every row of area_ hold a line as shown, and the
     // runs of rows that the move takes.
+    using TChunkBits = std::uint32_t;
     static constexpr int Chunks = 32;
     int chunkWidth_ = 1;
-    std::vector<std::uint32_t> chunks_;
+    std::vector<TChunkBits> chunks_;
     std::vector<ui::TRect> runs_;
     bool intact_ = false;
     std::int64_t moves_ = 0;
