@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
                 libharfbuzz-bin)
-test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils openbox
                desktop-file-utils appstream clang-14 libclang-rt-14-dev)
 package_packages=(dpkg-dev file)
 web_packages=(emscripten)

@@ -37,17 +37,31 @@ int FittingScaleFactor(int wanted, int designWidth, int designHeight, int availa
     return factor;
 }
 
-TPixelScale::TPixelScale(int factor) : factor_(factor) {
+int LargestFittingFactor(int designWidth, int designHeight, int availableWidth,
+                         int availableHeight) {
+    return FittingScaleFactor(MaxScaleFactor, designWidth, designHeight, availableWidth,
+                              availableHeight);
+}
+
+ui::TPoint CentredOrigin(int factor, int designWidth, int designHeight, int availableWidth,
+                         int availableHeight) {
+    return {std::max(0, (availableWidth - designWidth * factor) / 2),
+            std::max(0, (availableHeight - designHeight * factor) / 2)};
+}
+
+TPixelScale::TPixelScale(int factor, ui::TPoint origin) : factor_(factor), origin_(origin) {
     assert(factor >= 1 && factor <= MaxScaleFactor && "scale factor out of range");
+    assert(origin.X >= 0 && origin.Y >= 0 && "the design starts inside the window");
 }
 
 ui::TPoint TPixelScale::ToDesign(int windowX, int windowY) const {
-    return {FloorDiv(windowX, factor_), FloorDiv(windowY, factor_)};
+    return {FloorDiv(windowX - origin_.X, factor_), FloorDiv(windowY - origin_.Y, factor_)};
 }
 
 ui::TRect TPixelScale::ToWindow(const ui::TRect& design) const {
-    return {design.Left * factor_, design.Top * factor_, design.Right * factor_,
-            design.Bottom * factor_};
+    return ui::TRect{design.Left * factor_, design.Top * factor_, design.Right * factor_,
+                     design.Bottom * factor_}
+        .Offset(origin_.X, origin_.Y);
 }
 
 std::uint32_t TPixelFormat::Pixel(ui::TColor c) const {
@@ -56,11 +70,13 @@ std::uint32_t TPixelFormat::Pixel(ui::TColor c) const {
            (static_cast<std::uint32_t>(ui::BlueOf(c)) << BlueShift) | Opaque;
 }
 
-ui::TRect BlitScaled(const ui::TBitmap& frame, const ui::TRect& design, const TPixelScale& scale,
-                     const TPixelFormat& format, const TPixelTarget& target) {
-    const int f = scale.Factor();
-    const ui::TRect area = ui::Intersect(scale.ToWindow(ui::Intersect(design, frame.Rect())),
-                                         {0, 0, target.Width, target.Height});
+namespace {
+
+ui::TRect BlitFromCorner(const ui::TBitmap& frame, const ui::TRect& design, int f,
+                         const TPixelFormat& format, const TPixelTarget& target) {
+    const ui::TRect area =
+        ui::Intersect(TPixelScale(f).ToWindow(ui::Intersect(design, frame.Rect())),
+                      {0, 0, target.Width, target.Height});
     if (area.Empty()) return {};
     auto* base = static_cast<unsigned char*>(target.Pixels);
     const auto rowAt = [&](int y) {
@@ -83,6 +99,24 @@ ui::TRect BlitScaled(const ui::TBitmap& frame, const ui::TRect& design, const TP
             std::fill_n(dst + x, std::min(f, area.Right - x), format.Pixel(src[column]));
     }
     return area;
+}
+
+} // namespace
+
+// The design's corner off the window's corner: the same blit into the part of the target from
+// that corner on.
+ui::TRect BlitScaled(const ui::TBitmap& frame, const ui::TRect& design, const TPixelScale& scale,
+                     const TPixelFormat& format, const TPixelTarget& target) {
+    const ui::TPoint o = scale.Origin();
+    if (o.X >= target.Width || o.Y >= target.Height) return {};
+    TPixelTarget shifted = target;
+    shifted.Pixels = static_cast<unsigned char*>(target.Pixels) +
+                     static_cast<std::ptrdiff_t>(o.Y) * target.PitchBytes +
+                     static_cast<std::ptrdiff_t>(o.X) * sizeof(std::uint32_t);
+    shifted.Width = target.Width - o.X;
+    shifted.Height = target.Height - o.Y;
+    const ui::TRect drawn = BlitFromCorner(frame, design, scale.Factor(), format, shifted);
+    return drawn.Empty() ? drawn : drawn.Offset(o.X, o.Y);
 }
 
 } // namespace platform

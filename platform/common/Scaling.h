@@ -24,18 +24,29 @@ int ScaleFactorForDpi(double dpi);
 int FittingScaleFactor(int wanted, int designWidth, int designHeight, int availableWidth,
                        int availableHeight);
 
+// The largest whole factor at which the design fits into an area, and the top-left corner
+// that centres it there (a full screen shows the design in the middle, on white).
+int LargestFittingFactor(int designWidth, int designHeight, int availableWidth,
+                         int availableHeight);
+ui::TPoint CentredOrigin(int factor, int designWidth, int designHeight, int availableWidth,
+                         int availableHeight);
+
+// A factor and the window pixel where the design's top-left corner lies (never negative).
 class TPixelScale {
 public:
-    explicit TPixelScale(int factor = 1);
+    explicit TPixelScale(int factor = 1, ui::TPoint origin = {});
     int Factor() const { return factor_; }
-    // The design pixel under a window pixel. Positions left of or above the window (the mouse
-    // may be captured there) stay negative rather than folding onto row or column 0.
+    ui::TPoint Origin() const { return origin_; }
+    // The design pixel under a window pixel. Positions left of or above the design (the mouse
+    // may be captured there, or lie on the margin of a full screen) stay negative rather than
+    // folding onto row or column 0.
     ui::TPoint ToDesign(int windowX, int windowY) const;
     // The window pixels that show a design rectangle.
     ui::TRect ToWindow(const ui::TRect& design) const;
 
 private:
     int factor_;
+    ui::TPoint origin_;
 };
 
 // Where the 8-bit channels sit in a 32-bit pixel of the target, and the bits (alpha) every

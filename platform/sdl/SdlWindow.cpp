@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -18,6 +20,35 @@ SDL_Rect ToSdl(const ui::TRect& r) {
 // Our blit writes 8-bit channels into 32-bit pixels; other surfaces get them through a copy.
 bool TakesPixelsDirectly(const SDL_PixelFormat* f) {
     return f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+}
+
+// SDL names keys after the keyboard layout's symbols; a layout without a symbol for the zoom
+// keys' digits and signs still has the keys in their usual places.
+std::optional<ui::TKeyStroke> KeyStrokeOf(int sym, int scancode, int modifiers) {
+    static constexpr std::pair<SDL_Keycode, ui::TKey> bySymbol[] = {
+        {SDLK_TAB, ui::TKey::Tab},        {SDLK_SPACE, ui::TKey::Space},
+        {SDLK_RETURN, ui::TKey::Return},  {SDLK_KP_ENTER, ui::TKey::Return},
+        {SDLK_UP, ui::TKey::Up},          {SDLK_DOWN, ui::TKey::Down},
+        {SDLK_PAGEUP, ui::TKey::Prior},   {SDLK_PAGEDOWN, ui::TKey::Next},
+        {SDLK_PLUS, ui::TKey::Plus},      {SDLK_EQUALS, ui::TKey::Plus},
+        {SDLK_KP_PLUS, ui::TKey::Plus},   {SDLK_MINUS, ui::TKey::Minus},
+        {SDLK_KP_MINUS, ui::TKey::Minus}, {SDLK_0, ui::TKey::Zero},
+        {SDLK_KP_0, ui::TKey::Zero},      {SDLK_F11, ui::TKey::F11},
+    };
+    static constexpr std::pair<SDL_Scancode, ui::TKey> byPlace[] = {
+        {SDL_SCANCODE_EQUALS, ui::TKey::Plus},
+        {SDL_SCANCODE_MINUS, ui::TKey::Minus},
+        {SDL_SCANCODE_0, ui::TKey::Zero},
+    };
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    const bool ctrl = (modifiers & KMOD_CTRL) != 0;
+    for (const auto& [symbol, key] : bySymbol) {
+        if (symbol == sym) return ui::TKeyStroke{key, shift, ctrl};
+    }
+    for (const auto& [place, key] : byPlace) {
+        if (ctrl && place == scancode) return ui::TKeyStroke{key, shift, ctrl};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,6 +85,7 @@ bool TSdlWindow::Open(int left, int top) {
         scale_ = TPixelScale(factor);
         if (!Create(left, top)) return false;
     }
+    screenFactor_ = zoomFactor_ = scale_.Factor();
     // The design places the window's outer corner; move the client area by the frame's size.
     const ui::TRect placed = scale_.ToWindow(ui::TRect::FromBounds(left, top, 0, 0));
     int frameTop = 0, frameLeft = 0;
@@ -164,7 +196,13 @@ void TSdlWindow::RunEventLoop() {
                     form_.ReleaseAt(p.X, p.Y);
             }
             break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            OnKey(event.type == SDL_KEYDOWN, event.key.keysym.sym, event.key.keysym.scancode,
+                  event.key.keysym.mod, event.key.repeat != 0);
+            break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -175,6 +213,76 @@ void TSdlWindow::RunEventLoop() {
             break;
         }
     }
+}
+
+// The platform's key repeat arrives as further key-downs, which the form takes as further
+// presses; a held F11 toggles only once.
+void TSdlWindow::OnKey(bool down, int sym, int scancode, int modifiers, bool repeat) {
+    const std::optional<ui::TKeyStroke> stroke = KeyStrokeOf(sym, scancode, modifiers);
+    if (!stroke) return;
+    if (const std::optional<TZoomCommand> zoom = ZoomCommandOf(*stroke)) {
+        if (down && !(repeat && *zoom == TZoomCommand::FullScreen)) Zoom(*zoom);
+        return;
+    }
+    if (down)
+        form_.PressKey(*stroke);
+    else
+        form_.ReleaseKey(*stroke);
+}
+
+void TSdlWindow::Zoom(TZoomCommand command) {
+    if (command == TZoomCommand::FullScreen) {
+        fullScreen_ = !fullScreen_;
+        // The window system answers with a change of size, which lays the design out anew.
+        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    if (fullScreen_) return; // a full screen has its own factor
+    SetZoomFactor(SteppedZoomFactor(command, zoomFactor_, screenFactor_, FittingFactor()));
+}
+
+int TSdlWindow::FittingFactor() const {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0)
+        return zoomFactor_;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    return LargestFittingFactor(form_.ClientWidth(), form_.ClientHeight(), usable.w - left - right,
+                                usable.h - top - bottom);
+}
+
+// The window grows or shrinks from its top-left corner and is moved back into the work area
+// when it would reach beyond it.
+void TSdlWindow::SetZoomFactor(int factor) {
+    if (factor == zoomFactor_) return;
+    zoomFactor_ = factor;
+    const ui::TRect size =
+        TPixelScale(factor).ToWindow({0, 0, form_.ClientWidth(), form_.ClientHeight()});
+    SDL_SetWindowSize(window_, size.Width(), size.Height());
+    SDL_Rect usable{};
+    int x = 0, y = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
+        const int maxX = usable.x + usable.w - right - size.Width();
+        const int maxY = usable.y + usable.h - bottom - size.Height();
+        SDL_SetWindowPosition(window_, std::max(usable.x + left, std::min(x, maxX)),
+                              std::max(usable.y + top, std::min(y, maxY)));
+    }
+    FollowWindowSize();
+    PresentAll();
+}
+
+void TSdlWindow::FollowWindowSize() {
+    if (!fullScreen_) {
+        scale_ = TPixelScale(zoomFactor_);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const int factor = LargestFittingFactor(form_.ClientWidth(), form_.ClientHeight(), w, h);
+    scale_ =
+        TPixelScale(factor, CentredOrigin(factor, form_.ClientWidth(), form_.ClientHeight(), w, h));
 }
 
 } // namespace platform

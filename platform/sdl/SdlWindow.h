@@ -3,11 +3,16 @@
 // at the whole factor (every design pixel a square block) and the mouse is mapped back to
 // design pixels; elsewhere 1:1. It dispatches left-button presses and releases to the form,
 // drives the form's timers from their deadlines and sleeps in the event wait in between, so an
-// idle window costs no CPU. SDL names the window's class after the program file,
-// "astabilni-obvod", which the desktop entry's StartupWMClass repeats so that docks group them.
+// idle window costs no CPU. Keys go to the form, except the zoom keys: Ctrl+Plus and Ctrl+Minus
+// step the whole factor as far as the work area allows, Ctrl+0 returns to the screen's own
+// factor, and F11 toggles a full screen that shows the design centred at the largest whole
+// factor, on white. Nothing of it is remembered between runs. SDL names the window's class after
+// the program file, "astabilni-obvod", which the desktop entry's StartupWMClass repeats so that
+// docks group them.
 #pragma once
 
 #include "platform/common/Scaling.h"
+#include "platform/common/Zoom.h"
 #include "ui/Form.h"
 
 #include <string>
@@ -40,11 +45,21 @@ private:
     // Draws the design rectangle into the window surface; returns the window pixels drawn.
     ui::TRect Blit(const ui::TRect& design);
     SDL_Surface* DrawingSurface(SDL_Surface* windowSurface);
+    void OnKey(bool down, int sym, int scancode, int modifiers, bool repeat);
+    void Zoom(TZoomCommand command);
+    // The largest factor at which the window, its frame included, fits the work area.
+    int FittingFactor() const;
+    void SetZoomFactor(int factor);
+    // The scale for the window's present size: the zoom factor, or centred on a full screen.
+    void FollowWindowSize();
     ui::TForm& form_;
     SDL_Window* window_ = nullptr;
     // A 32-bit copy of the window surface, used only where that surface has another format.
     SDL_Surface* staging_ = nullptr;
     TPixelScale scale_;
+    int screenFactor_ = 1; // the factor of the screen's density
+    int zoomFactor_ = 1;   // the windowed factor, from the screen's and the zoom keys
+    bool fullScreen_ = false;
     std::string error_;
 };
 

@@ -163,4 +163,37 @@ TEST(BlitScaled, DrawsOnlyTheChangedRectangleClippedToFrameAndTarget) {
     }
 }
 
+// A full screen: the design centred at the largest whole factor, on the margin nothing.
+TEST(PixelScale, FullScreenCentresTheLargestFittingFactor) {
+    EXPECT_EQ(platform::LargestFittingFactor(617, 633, 1920, 1080), 1);
+    EXPECT_EQ(platform::LargestFittingFactor(617, 633, 1920, 1440), 2);
+    EXPECT_EQ(platform::LargestFittingFactor(617, 633, 3840, 2160), 3);
+    EXPECT_EQ(platform::CentredOrigin(2, 617, 633, 1920, 1440), (ui::TPoint{343, 87}));
+    EXPECT_EQ(platform::CentredOrigin(1, 617, 633, 600, 600), (ui::TPoint{0, 0}));
+
+    const TPixelScale scale(2, {343, 87});
+    EXPECT_EQ(scale.ToWindow({93, 42, 110, 67}), (ui::TRect{529, 171, 563, 221}));
+    EXPECT_EQ(scale.ToDesign(529, 171), (ui::TPoint{93, 42}));
+    EXPECT_EQ(scale.ToDesign(562, 220), (ui::TPoint{109, 66}));
+    EXPECT_EQ(scale.ToDesign(342, 86), (ui::TPoint{-1, -1}));
+}
+
+TEST(BlitScaled, DrawsFromTheOriginAndLeavesTheMarginAlone) {
+    const ui::TBitmap frame = SixColours();
+    TTarget target(10, 7);
+    const TPixelScale scale(2, {3, 2});
+    const ui::TRect drawn = platform::BlitScaled(frame, frame.Rect(), scale, {}, target.View());
+    EXPECT_EQ(drawn, (ui::TRect{3, 2, 9, 6}));
+    for (int y = 0; y < target.Height(); ++y)
+        for (int x = 0; x < target.Width(); ++x) {
+            const ui::TPoint p = scale.ToDesign(x, y);
+            const std::uint32_t want =
+                drawn.Contains(x, y) ? frame.Pixel(p.X, p.Y) : TTarget::Untouched;
+            ASSERT_EQ(target.At(x, y), want) << x << ", " << y;
+        }
+    // An origin beyond the target draws nothing.
+    TTarget small(2, 2);
+    EXPECT_TRUE(platform::BlitScaled(frame, frame.Rect(), scale, {}, small.View()).Empty());
+}
+
 } // namespace

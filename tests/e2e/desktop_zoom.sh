@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The zoom keys and the keyboard in the real window: Ctrl+Plus doubles it and it shows the
+# headless frame doubled; a click there and keys there do what they do in the headless driver;
+# Ctrl+Minus and Ctrl+0 bring it back to 1:1; F11 shows the design centred at the largest
+# whole factor on a white full screen (under a window manager, which full screens need) and a
+# click there lands on the design pixel under the pointer.
+# usage: with-display.sh --dpi 96 desktop_zoom.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
+set -euo pipefail
+desktop=$1 headless=$2 work=$3
+source "$(dirname "$0")/window-lib.sh"
+mkdir -p "$work"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+sleep 1
+start_window "$desktop"
+trap 'kill $app $wm 2>/dev/null || true' EXIT
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+
+size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+expect_size() {
+  echo "window size: $(size)"
+  [ "$(size)" = "$1" ]
+}
+key() { # KEYS...: typed into the window, then a moment for it to draw
+  xdotool key --window "$window" "$@"
+  sleep 0.5
+}
+click() { # X Y: a click at a window pixel
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.5
+}
+# expect NAME FACTOR GEOMETRY COMMANDS...: the window's pixels in GEOMETRY equal the headless
+# frame after COMMANDS, enlarged FACTOR times.
+expect() {
+  local name=$1 factor=$2 geometry=$3
+  shift 3
+  printf '%s\n' "$@" "png $work/$name-1x.png" | "$headless"
+  convert "$work/$name-1x.png" -sample "$((factor * 100))%" "$work/$name-expected.png"
+  snapshot "$work/$name-window.png" "$geometry"
+  same_picture "$work/$name-window.png" "$work/$name-expected.png"
+}
+
+key ctrl+plus
+expect_size 1234x1266
+expect start 2 1234x1266+0+0
+
+# UpDown2 covers design x 93-109, y 42-66; its up arrow at design (101, 48) lies at window
+# (202, 96) to (203, 97).
+click 203 97
+expect up 2 1234x1266+0+0 "click 101 48"
+
+key Tab Tab Down Next
+expect keys 2 1234x1266+0+0 "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
+
+key ctrl+minus
+expect_size 617x633
+expect back 1 617x633+0+0 "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
+key ctrl+plus ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+expect_size 1234x1266 # the 1920 x 1440 screen holds no more than twice the design
+key ctrl+0
+expect_size 617x633
+
+# Full screen: 1920 x 1440 holds the design twice, centred from (343, 87), on white.
+key F11
+expect_size 1920x1440
+click $((343 + 2 * 101)) $((87 + 2 * 48)) # the up arrow of UpDown2 again
+script=("click 101 48" "key Tab" "key Tab" "key Down" "key Next" "click 101 48")
+expect full 2 1234x1266+343+87 "${script[@]}"
+import -window "$window" "$work/full-screen.png"
+margins=$(convert "$work/full-screen.png" -fill black -draw "rectangle 343,87 1576,1352" \
+            -fill white -opaque white -format '%[fx:mean]' info:)
+echo "mean brightness with the design blacked out: $margins"
+# The margins are 1920 x 1440 less the design's 1234 x 1266, all white.
+awk -v m="$margins" 'BEGIN { want = 1 - (1234 * 1266) / (1920 * 1440); exit !(m > want - 1e-6 && m < want + 1e-6) }'
+key F11
+expect_size 617x633
+expect windowed 1 617x633+0+0 "${script[@]}"
