@@ -1,8 +1,10 @@
-// What the benchmarks share: a main window driven by clicks as a user drives it, and a
-// presenter that adds up the area that each event hands to the screen.
+// What the benchmarks share: a main window set up by clicks as a user sets it up (through
+// tools/FormDriving.h), and a presenter that adds up the area that each event hands to the
+// screen.
 #pragma once
 
 #include "app/astabilni_obvod.h"
+#include "tools/FormDriving.h"
 
 #include <cstdint>
 
@@ -18,11 +20,8 @@ public:
     std::int64_t Frames = 0;
 };
 
-// A click at the centre of a control.
-void ClickOn(app::TForm1& form, const ui::TControl& control);
-// Clicks the spin control's arrows until it shows value (a value it can reach).
-void SetParameter(app::TForm1& form, ui::TUpDown& spin, int value);
-// Sets R2, C2, R3 and C1 and clicks START; false when the timer did not start.
+// Sets R2, C2, R3 and C1 and clicks START; false when a value is out of reach or the timer
+// did not start.
 bool StartRun(app::TForm1& form, int r2, int c2, int r3, int c1);
 
 } // namespace bench

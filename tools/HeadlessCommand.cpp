@@ -85,6 +85,35 @@ TResult ParseAdvance(const std::vector<std::string_view>& w) {
 
 } // namespace
 
+std::string CommandLine(const TCommand& c) {
+    const auto point = [&c](const char* name) {
+        return std::string(name) + " " + std::to_string(c.X) + " " + std::to_string(c.Y);
+    };
+    switch (c.Kind) {
+    case TCommandKind::Skip:
+        return {};
+    case TCommandKind::Click:
+        return point("click");
+    case TCommandKind::Press:
+        return point("press");
+    case TCommandKind::Release:
+        return point("release");
+    case TCommandKind::Key:
+        return "key " + ui::KeyName(c.Stroke);
+    case TCommandKind::KeyDown:
+        return "keydown " + ui::KeyName(c.Stroke);
+    case TCommandKind::KeyUp:
+        return "keyup " + ui::KeyName(c.Stroke);
+    case TCommandKind::Advance:
+        return "advance " + std::to_string(c.Milliseconds);
+    case TCommandKind::Png:
+        return "png " + c.Path;
+    case TCommandKind::State:
+        return "state";
+    }
+    return {};
+}
+
 std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int width, int height) {
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() == '#') return TCommand{};

@@ -28,6 +28,7 @@ struct TCommand {
     ui::TKeyStroke Stroke;
     std::int64_t Milliseconds = 0;
     std::string Path;
+    bool operator==(const TCommand&) const = default;
 };
 
 struct TParseError {
@@ -40,5 +41,7 @@ constexpr std::int64_t MaxAdvance = 1'000'000'000;
 
 // Parses one line; coordinates must lie inside a client area of width x height pixels.
 std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int width, int height);
+// The line that ParseCommand reads back as command (empty for Skip).
+std::string CommandLine(const TCommand& command);
 
 } // namespace tools

@@ -1,5 +1,6 @@
 #include "tools/HeadlessDriver.h"
 
+#include "tools/FormDriving.h"
 #include "tools/HeadlessCommand.h"
 #include "tools/StateJson.h"
 #include "ui/PngWriter.h"
@@ -34,40 +35,14 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
         return Message(lineNumber, error->Command, error->Reason);
     }
     const TCommand& c = std::get<TCommand>(parsed);
-    switch (c.Kind) {
-    case TCommandKind::Skip:
-        break;
-    case TCommandKind::Click:
-        form_.PressAt(c.X, c.Y);
-        form_.ReleaseAt(c.X, c.Y);
-        break;
-    case TCommandKind::Press:
-        form_.PressAt(c.X, c.Y);
-        break;
-    case TCommandKind::Release:
-        form_.ReleaseAt(c.X, c.Y);
-        break;
-    case TCommandKind::Key:
-        form_.PressKey(c.Stroke);
-        form_.ReleaseKey(c.Stroke);
-        break;
-    case TCommandKind::KeyDown:
-        form_.PressKey(c.Stroke);
-        break;
-    case TCommandKind::KeyUp:
-        form_.ReleaseKey(c.Stroke);
-        break;
-    case TCommandKind::Advance:
-        form_.AdvanceClock(c.Milliseconds);
-        break;
-    case TCommandKind::Png:
+    if (c.Kind == TCommandKind::Png) {
         if (const auto reason = ui::WritePng(form_.Frame(), c.Path)) {
             return Message(lineNumber, "png", "cannot write " + Abridged(c.Path) + ": " + *reason);
         }
-        break;
-    case TCommandKind::State:
+    } else if (c.Kind == TCommandKind::State) {
         out_ << StateJson(form_) << '\n';
-        break;
+    } else {
+        Apply(form_, c);
     }
     return std::nullopt;
 }

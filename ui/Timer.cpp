@@ -34,6 +34,7 @@ bool TTimerService::FireNextDue(std::int64_t limit) {
     if (due == nullptr) return false;
     now_ = std::max(now_, due->deadline_);
     due->deadline_ = now_ + due->interval_;
+    ++due->fireCount_;
     if (due->OnTimer) due->OnTimer(due);
     return true;
 }

@@ -48,6 +48,8 @@ public:
     // While enabled, a new interval restarts the period from now.
     void SetInterval(int ms);
     std::int64_t Deadline() const { return deadline_; }
+    // How many times the timer has fired since it was made; tests and tools count ticks by it.
+    std::uint64_t FireCount() const { return fireCount_; }
 
     TNotifyEvent OnTimer;
 
@@ -58,6 +60,7 @@ private:
     bool enabled_ = false;
     int interval_ = 1000;
     std::int64_t deadline_ = 0;
+    std::uint64_t fireCount_ = 0;
 };
 
 } // namespace ui

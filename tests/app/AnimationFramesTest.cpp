@@ -17,7 +17,7 @@
 
 namespace {
 
-using apptest::ClickOn;
+using tools::ClickOn;
 
 constexpr ui::TColor Azure = ui::Rgb(0, 0x80, 0xFF);
 constexpr ui::TColor LightYellow = ui::Rgb(0xFF, 0xFF, 0x80);

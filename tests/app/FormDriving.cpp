@@ -6,30 +6,8 @@
 
 namespace apptest {
 
-void ClickOn(app::TForm1& form, const ui::TControl& control) {
-    const ui::TRect r = control.ClientBounds();
-    const int x = (r.Left + r.Right) / 2;
-    const int y = (r.Top + r.Bottom) / 2;
-    form.PressAt(x, y);
-    form.ReleaseAt(x, y);
-}
-
-ui::TPoint ArrowPoint(const ui::TUpDown& spin, TArrow arrow) {
-    const ui::TRect r = spin.ClientBounds();
-    return {(r.Left + r.Right) / 2, arrow == TArrow::Up ? r.Top + 4 : r.Bottom - 4};
-}
-
-void ClickArrow(app::TForm1& form, const ui::TUpDown& spin, TArrow arrow) {
-    const ui::TPoint p = ArrowPoint(spin, arrow);
-    form.PressAt(p.X, p.Y);
-    form.ReleaseAt(p.X, p.Y);
-}
-
 void SetParameter(app::TForm1& form, const ui::TUpDown& spin, std::int16_t value) {
-    for (int clicks = 0; spin.Position() != value; ++clicks) {
-        ASSERT_LT(clicks, 20) << spin.Name() << " does not reach " << value;
-        ClickArrow(form, spin, spin.Position() < value ? TArrow::Up : TArrow::Down);
-    }
+    EXPECT_TRUE(tools::StepTo(form, spin, value)) << spin.Name() << " does not reach " << value;
 }
 
 std::map<std::string, std::string> LabelCaptions(const app::TForm1& form) {
@@ -46,11 +24,15 @@ std::vector<ui::TColor> Pixels(const ui::TBitmap& frame, const ui::TRect& r) {
     return frame.Crop(r).Pixels();
 }
 
-TTickLog::TTickLog(app::TForm1& form) {
-    form.Timer1->OnTimer = [this, &form, tick = form.Timer1->OnTimer](ui::TObject* sender) {
-        tick(sender);
-        Ticks.push_back({form.Timers().Now(), form.Sim});
-    };
+void TTickLog::Advance(std::int64_t ms) {
+    const std::int64_t end = form_.Timers().Now() + ms;
+    std::uint64_t fired = form_.Timer1->FireCount();
+    while (form_.RunNextTimer(end)) {
+        if (form_.Timer1->FireCount() == fired) continue; // a spin control's repeat
+        fired = form_.Timer1->FireCount();
+        Ticks.push_back({form_.Timers().Now(), form_.Sim});
+    }
+    form_.Timers().SetNow(end);
 }
 
 std::vector<std::int64_t> TTickLog::Times() const {

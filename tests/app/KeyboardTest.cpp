@@ -11,9 +11,9 @@
 
 namespace {
 
-using apptest::ClickArrow;
-using apptest::ClickOn;
-using apptest::TArrow;
+using tools::ClickArrow;
+using tools::ClickOn;
+using tools::TArrow;
 
 void Key(app::TForm1& form, ui::TKeyStroke k) {
     form.PressKey(k);

@@ -11,11 +11,11 @@
 
 namespace {
 
-using apptest::ArrowPoint;
-using apptest::ClickArrow;
-using apptest::ClickOn;
 using apptest::SetParameter;
-using apptest::TArrow;
+using tools::ArrowPoint;
+using tools::ClickArrow;
+using tools::ClickOn;
+using tools::TArrow;
 
 // Which labels a spin control writes.
 struct TSpinCase {
@@ -39,7 +39,7 @@ TEST(ParameterControls, ChangeDuringARunStopsItAndChangesOnlyItsOwnLabels) {
         app::TForm1 form;
         apptest::TTickLog log(form);
         ClickOn(form, *form.Panel2);
-        form.AdvanceClock(200 * 25);
+        log.Advance(200 * 25);
         const sim::TSimState sim = form.Sim;
         const sim::TTraces traces = form.Traces;
         auto captions = apptest::LabelCaptions(form);
@@ -49,7 +49,7 @@ TEST(ParameterControls, ChangeDuringARunStopsItAndChangesOnlyItsOwnLabels) {
         EXPECT_EQ(form.Panel2->Caption(), "START") << c.spin;
         EXPECT_EQ(form.Panel2->Color(), ui::clBtnFace) << c.spin;
         EXPECT_EQ(form.Panel2->BevelOuter(), ui::TBevelCut::bvRaised) << c.spin;
-        form.AdvanceClock(2000);
+        log.Advance(2000);
         EXPECT_EQ(log.Ticks.size(), 25u) << c.spin;
         EXPECT_EQ(form.Sim, sim) << c.spin; // the next START re-initialises the model
         EXPECT_TRUE(form.Traces == traces) << c.spin;
@@ -118,7 +118,7 @@ TEST(ParameterControls, ArrowAtTheEndOfItsRangeDoesNothing) {
         apptest::TTickLog log(form);
         SetParameter(form, Spin(form, c.spin), c.end);
         ClickOn(form, *form.Panel2);
-        form.AdvanceClock(300);
+        log.Advance(300);
         const auto captions = apptest::LabelCaptions(form);
 
         ClickArrow(form, Spin(form, c.spin), c.arrow);
@@ -126,7 +126,7 @@ TEST(ParameterControls, ArrowAtTheEndOfItsRangeDoesNothing) {
         EXPECT_TRUE(form.Timer1->Enabled()) << c.spin;
         EXPECT_EQ(form.Panel2->Caption(), "STOP") << c.spin;
         EXPECT_EQ(apptest::LabelCaptions(form), captions) << c.spin;
-        form.AdvanceClock(300);
+        log.Advance(300);
         EXPECT_EQ(log.Times(), (std::vector<std::int64_t>{200, 400, 600})) << c.spin;
     }
 }

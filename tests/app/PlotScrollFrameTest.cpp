@@ -12,7 +12,7 @@
 
 namespace {
 
-using apptest::ClickOn;
+using tools::ClickOn;
 
 // Where the frame differs from a full redraw, or an empty string.
 std::string DifferenceFromFullRedraw(app::TForm1& form) {

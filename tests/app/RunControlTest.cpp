@@ -13,9 +13,9 @@
 
 namespace {
 
-using apptest::ClickOn;
 using apptest::PlotArea;
 using apptest::TTickLog;
+using tools::ClickOn;
 
 void ExpectLook(const ui::TPanel& panel, ui::TColor color, ui::TBevelCut bevel) {
     EXPECT_EQ(panel.Color(), color) << panel.Name();
@@ -116,11 +116,11 @@ TEST(RunControl, ButtonLooksFollowTheRunAndTheSpeed) {
 TEST(RunControl, FirstTickComesOneIntervalAfterStart) {
     app::TForm1 form;
     TTickLog log(form);
-    form.AdvanceClock(130);
+    log.Advance(130);
     ClickOn(form, *form.Panel2);
-    form.AdvanceClock(199);
+    log.Advance(199);
     EXPECT_TRUE(log.Ticks.empty());
-    form.AdvanceClock(1 + 3 * 200);
+    log.Advance(1 + 3 * 200);
     EXPECT_EQ(log.Times(), (std::vector<std::int64_t>{330, 530, 730, 930}));
 }
 
@@ -128,14 +128,14 @@ TEST(RunControl, StopFreezesTheModelAndThePlots) {
     app::TForm1 form;
     TTickLog log(form);
     ClickOn(form, *form.Panel2);
-    form.AdvanceClock(200 * 40);
+    log.Advance(200 * 40);
     ClickOn(form, *form.Panel2);
     const sim::TSimState sim = form.Sim;
     const sim::TTraces traces = form.Traces;
     const auto plots = apptest::Pixels(form.Frame(), PlotArea);
     const std::size_t ticks = log.Ticks.size();
 
-    form.AdvanceClock(10000);
+    log.Advance(10000);
     EXPECT_EQ(log.Ticks.size(), ticks);
     EXPECT_EQ(form.Sim, sim);
     EXPECT_TRUE(form.Traces == traces);
@@ -171,9 +171,9 @@ TEST(RunControl, SlowMotionSetWhileStoppedTicksEvery600FromTheFirstTick) {
     TTickLog log(form);
     ClickOn(form, *form.Panel3);
     EXPECT_FALSE(form.Timer1->Enabled());
-    form.AdvanceClock(1000);
+    log.Advance(1000);
     ClickOn(form, *form.Panel2);
-    form.AdvanceClock(1800);
+    log.Advance(1800);
     EXPECT_EQ(log.Times(), (std::vector<std::int64_t>{1600, 2200, 2800}));
 }
 
@@ -184,18 +184,18 @@ TEST(RunControl, SlowMotionDuringARunChangesOnlyTheTiming) {
     app::TForm1 reference;
     TTickLog normal(reference);
     ClickOn(reference, *reference.Panel2);
-    reference.AdvanceClock(200 * Ticks);
+    normal.Advance(200 * Ticks);
 
     app::TForm1 form;
     TTickLog log(form);
     ClickOn(form, *form.Panel2);
-    form.AdvanceClock(300); // one tick at 200
+    log.Advance(300); // one tick at 200
     ClickOn(form, *form.Panel3);
-    form.AdvanceClock(1300); // ticks at 900 and 1500
+    log.Advance(1300); // ticks at 900 and 1500
     ClickOn(form, *form.Panel3);
-    form.AdvanceClock(700); // ticks at 1800, 2000, 2200
+    log.Advance(700); // ticks at 1800, 2000, 2200
     EXPECT_EQ(log.Times(), (std::vector<std::int64_t>{200, 900, 1500, 1800, 2000, 2200}));
-    form.AdvanceClock(200 * (Ticks - 6));
+    log.Advance(200 * (Ticks - 6));
 
     ASSERT_EQ(log.Ticks.size(), static_cast<std::size_t>(Ticks));
     EXPECT_EQ(log.States(), normal.States());

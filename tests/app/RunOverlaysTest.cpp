@@ -13,7 +13,7 @@
 
 namespace {
 
-using apptest::ClickOn;
+using tools::ClickOn;
 
 constexpr const char* Strips[] = {
     "Image1",  "Image2",  "Image5",  "Image6",  "Image7",  "Image8",  "Image9",  "Image10",
@@ -92,7 +92,7 @@ TEST(RunOverlays, ParameterChangeKeepsThePolarityMarks) {
     ASSERT_TRUE(std::any_of(marks.begin(), marks.end(), [](const auto& m) { return m.second; }))
         << "no plus mark shows yet";
 
-    apptest::ClickArrow(form, *form.UpDown2, apptest::TArrow::Up);
+    tools::ClickArrow(form, *form.UpDown2, tools::TArrow::Up);
     ExpectStoppedSchematic(form);
     EXPECT_EQ(MarkVisibility(form), marks);
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-using apptest::ClickArrow;
-using apptest::ClickOn;
-using apptest::TArrow;
+using tools::ClickArrow;
+using tools::ClickOn;
+using tools::TArrow;
 
 struct TShownText {
     ui::TFont Font;

@@ -12,13 +12,8 @@ std::array<std::int16_t, 4> Positions(const app::TForm1& f) {
 } // namespace
 
 TRandomSession::TRandomSession(std::uint64_t seed, bool slow) : user_(seed) {
-    auto tick = form_.Timer1->OnTimer;
-    form_.Timer1->OnTimer = [this, tick](ui::TObject* sender) {
-        tick(sender);
-        ++ticks_;
-    };
     if (slow) {
-        for (const TEvent& e : ClickOn(*form_.Panel3)) {
+        for (const TCommand& e : tools::Click(tools::CentreOf(*form_.Panel3))) {
             if (failure_.empty()) failure_ = Step(e);
         }
     }
@@ -27,7 +22,7 @@ TRandomSession::TRandomSession(std::uint64_t seed, bool slow) : user_(seed) {
 std::string TRandomSession::Run(int actions) {
     if (!failure_.empty()) return failure_;
     for (int a = 0; a < actions; ++a) {
-        for (const TEvent& e : user_.NextAction(form_)) {
+        for (const TCommand& e : user_.NextAction(form_)) {
             if (std::string failure = Step(e); !failure.empty()) return failure;
         }
     }
@@ -41,16 +36,16 @@ bool TRandomSession::ArrowHeld() const {
     return false;
 }
 
-std::string TRandomSession::Step(const TEvent& event) {
-    log_.push_back(event.Line());
+std::string TRandomSession::Step(const TCommand& event) {
+    log_.push_back(tools::CommandLine(event));
     const bool wasRunning = form_.Timer1->Enabled();
     const bool held = ArrowHeld();
     const auto positions = Positions(form_);
     const std::int64_t now = form_.Timers().Now(), deadline = form_.Timer1->Deadline();
     const int interval = form_.Timer1->Interval();
-    const int ticksBefore = ticks_;
-    Apply(form_, event);
-    const int ticked = ticks_ - ticksBefore;
+    const std::uint64_t ticksBefore = form_.Timer1->FireCount();
+    tools::Apply(form_, event);
+    const int ticked = static_cast<int>(form_.Timer1->FireCount() - ticksBefore);
 
     if (!wasRunning && ticked > 0) return "a tick ran while Timer1 was disabled";
     if (wasRunning && !held) {
@@ -64,7 +59,8 @@ std::string TRandomSession::Step(const TEvent& event) {
     const bool started = !wasRunning && form_.Timer1->Enabled();
     // Starting, and a new period while running, put the next tick one full period ahead.
     const bool newPeriod = form_.Timer1->Interval() != interval;
-    if (event.Kind != TEventKind::Advance && form_.Timer1->Enabled() && (started || newPeriod) &&
+    if (event.Kind != tools::TCommandKind::Advance && form_.Timer1->Enabled() &&
+        (started || newPeriod) &&
         form_.Timer1->Deadline() != form_.Timers().Now() + form_.Timer1->Interval()) {
         return "the next tick is not one period after START or a change of speed";
     }
@@ -82,9 +78,9 @@ std::string TRandomSession::Step(const TEvent& event) {
 }
 
 // On the virtual clock every deadline inside the span fires exactly once, in order.
-std::string TRandomSession::CheckTickCount(const TEvent& event, std::int64_t now,
+std::string TRandomSession::CheckTickCount(const TCommand& event, std::int64_t now,
                                            std::int64_t deadline, int ticked) const {
-    if (event.Kind != TEventKind::Advance) {
+    if (event.Kind != tools::TCommandKind::Advance) {
         return ticked == 0 ? std::string{} : "a click ran a tick";
     }
     const std::int64_t end = now + event.Milliseconds;
@@ -97,11 +93,11 @@ std::string TRandomSession::CheckTickCount(const TEvent& event, std::int64_t now
     return {};
 }
 
-std::string TRandomSession::FollowRun(const TEvent& event, bool started) {
+std::string TRandomSession::FollowRun(const TCommand& event, bool started) {
     if (started) {
         StartFreshRun();
-    } else if (fresh_ && event.Kind == TEventKind::Advance) {
-        Apply(*fresh_, event);
+    } else if (fresh_ && event.Kind == tools::TCommandKind::Advance) {
+        tools::Apply(*fresh_, event);
     } else {
         fresh_.reset(); // any other input ends the comparison
         return {};
@@ -119,12 +115,12 @@ std::string TRandomSession::FollowRun(const TEvent& event, bool started) {
 void TRandomSession::StartFreshRun() {
     fresh_ = std::make_unique<app::TForm1>();
     app::TForm1& f = *fresh_;
-    SetPosition(f, *f.UpDown2, form_.R2());
-    SetPosition(f, *f.UpDown3, form_.C2());
-    SetPosition(f, *f.UpDown4, form_.R3());
-    SetPosition(f, *f.UpDown5, form_.C1());
-    if (f.Panel3->Color() != form_.Panel3->Color()) ApplyAll(f, ClickOn(*f.Panel3));
-    ApplyAll(f, ClickOn(*f.Panel2));
+    tools::StepTo(f, *f.UpDown2, form_.R2());
+    tools::StepTo(f, *f.UpDown3, form_.C2());
+    tools::StepTo(f, *f.UpDown4, form_.R3());
+    tools::StepTo(f, *f.UpDown5, form_.C1());
+    if (f.Panel3->Color() != form_.Panel3->Color()) tools::ClickOn(f, *f.Panel3);
+    tools::ClickOn(f, *f.Panel2);
 }
 
 } // namespace proptest

@@ -24,14 +24,14 @@ public:
     std::string Run(int actions);
     // Every event so far, one headless driver line each.
     const std::vector<std::string>& Log() const { return log_; }
-    int Ticks() const { return ticks_; }
+    int Ticks() const { return static_cast<int>(form_.Timer1->FireCount()); }
     int Starts() const { return starts_; }
 
 private:
-    std::string Step(const TEvent& event);
-    std::string CheckTickCount(const TEvent& event, std::int64_t now, std::int64_t deadline,
+    std::string Step(const TCommand& event);
+    std::string CheckTickCount(const TCommand& event, std::int64_t now, std::int64_t deadline,
                                int ticked) const;
-    std::string FollowRun(const TEvent& event, bool started);
+    std::string FollowRun(const TCommand& event, bool started);
     void StartFreshRun();
     bool ArrowHeld() const;
 
@@ -41,7 +41,6 @@ private:
     std::unique_ptr<app::TForm1> fresh_; // the same run from a freshly built window
     std::vector<std::string> log_;
     std::string failure_; // of the set-up's events
-    int ticks_ = 0;
     int starts_ = 0;
 };
 

@@ -65,14 +65,6 @@ constexpr TCircuit Circuits[] = {
 
 class TSoak {
 public:
-    TSoak() {
-        auto tick = form_.Timer1->OnTimer;
-        form_.Timer1->OnTimer = [this, tick](ui::TObject* sender) {
-            tick(sender);
-            ++ticks_;
-        };
-    }
-
     // Sets the circuit with the spin arrows (each step stops a run), the speed, and STARTs.
     void Start(const TCircuit& c) {
         Set(*form_.UpDown2, c.R2);
@@ -89,22 +81,20 @@ public:
     // Runs ticks more ticks; returns the allocations made while they ran.
     long Run(long ticks) {
         const long before = testsupport::AllocationCount();
-        const long target = ticks_ + ticks;
+        const long target = Ticks() + ticks;
         form_.AdvanceClock(ticks * form_.Timer1->Interval());
-        EXPECT_EQ(ticks_, target) << "the run stopped early";
+        EXPECT_EQ(Ticks(), target) << "the run stopped early";
         return testsupport::AllocationCount() - before;
     }
-    long Ticks() const { return ticks_; }
+    long Ticks() const { return static_cast<long>(form_.Timer1->FireCount()); }
 
 private:
-    void Click(const ui::TControl& c) { proptest::ApplyAll(form_, proptest::ClickOn(c)); }
+    void Click(const ui::TControl& c) { tools::ClickOn(form_, c); }
     void Set(const ui::TUpDown& spin, std::int16_t value) {
-        proptest::SetPosition(form_, spin, value);
-        ASSERT_EQ(spin.Position(), value);
+        ASSERT_TRUE(tools::StepTo(form_, spin, value)) << spin.Name() << " to " << value;
     }
 
     app::TForm1 form_;
-    long ticks_ = 0;
 };
 
 TEST(Soak, AMillionTicksKeepMemoryConstantAndAllocateNothing) {

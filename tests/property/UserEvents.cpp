@@ -2,57 +2,6 @@
 
 namespace proptest {
 
-std::string TEvent::Line() const {
-    switch (Kind) {
-    case TEventKind::Press:
-        return "press " + std::to_string(X) + " " + std::to_string(Y);
-    case TEventKind::Release:
-        return "release " + std::to_string(X) + " " + std::to_string(Y);
-    case TEventKind::Advance:
-        return "advance " + std::to_string(Milliseconds);
-    }
-    return {};
-}
-
-void Apply(app::TForm1& form, const TEvent& event) {
-    switch (event.Kind) {
-    case TEventKind::Press:
-        form.PressAt(event.X, event.Y);
-        break;
-    case TEventKind::Release:
-        form.ReleaseAt(event.X, event.Y);
-        break;
-    case TEventKind::Advance:
-        form.AdvanceClock(event.Milliseconds);
-        break;
-    }
-}
-
-void ApplyAll(app::TForm1& form, const std::vector<TEvent>& events) {
-    for (const TEvent& e : events)
-        Apply(form, e);
-}
-
-std::vector<TEvent> Click(int x, int y) {
-    return {{TEventKind::Press, x, y, 0}, {TEventKind::Release, x, y, 0}};
-}
-
-std::vector<TEvent> ClickOn(const ui::TControl& control) {
-    const ui::TRect r = control.ClientBounds();
-    return Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-}
-
-std::vector<TEvent> ClickArrow(const ui::TUpDown& spin, bool up) {
-    const ui::TRect r = spin.ClientBounds();
-    return Click((r.Left + r.Right) / 2, up ? r.Top + 3 : r.Bottom - 4);
-}
-
-void SetPosition(app::TForm1& form, const ui::TUpDown& spin, std::int16_t value) {
-    // At most one click per step of the whole range, so a value out of reach cannot loop.
-    for (int guard = spin.Max() - spin.Min(); guard >= 0 && spin.Position() != value; --guard)
-        ApplyAll(form, ClickArrow(spin, spin.Position() < value));
-}
-
 ui::TPoint TRandomUser::ArrowPointIn(const ui::TUpDown& spin, bool up) {
     const ui::TRect r = spin.ClientBounds();
     const int split = r.Top + spin.Height() / 2;
@@ -74,43 +23,43 @@ std::int64_t TRandomUser::Span() {
     return Uniform(6001, 40000);
 }
 
-std::vector<TEvent> TRandomUser::NextAction(const app::TForm1& form) {
+std::vector<TCommand> TRandomUser::NextAction(const app::TForm1& form) {
     const ui::TRect window{0, 0, form.ClientWidth(), form.ClientHeight()};
     const int action = Uniform(0, 99);
-    std::vector<TEvent> events;
-    auto add = [&events](const std::vector<TEvent>& more) {
+    std::vector<TCommand> events;
+    auto add = [&events](const std::vector<TCommand>& more) {
         events.insert(events.end(), more.begin(), more.end());
     };
     if (action < 12) { // START / STOP, anywhere on the button
         const ui::TPoint p = PointIn(form.Panel2->ClientBounds());
-        add(Click(p.X, p.Y));
+        add(tools::Click(p));
     } else if (action < 18) { // slow motion
         const ui::TPoint p = PointIn(form.Panel3->ClientBounds());
-        add(Click(p.X, p.Y));
+        add(tools::Click(p));
     } else if (action < 36) { // one arrow clicked a few times: to its end and past it
         const ui::TUpDown& spin = AnySpin(form);
         const bool up = Uniform(0, 1) == 0;
         for (int n = Uniform(1, 8); n > 0; --n) {
             const ui::TPoint p = ArrowPointIn(spin, up);
-            add(Click(p.X, p.Y));
+            add(tools::Click(p));
         }
     } else if (action < 42) { // an arrow held while the clock runs, released anywhere
         const ui::TPoint p = ArrowPointIn(AnySpin(form), Uniform(0, 1) == 0);
         const ui::TPoint q = Uniform(0, 2) == 0 ? PointIn(window) : p;
-        events.push_back({TEventKind::Press, p.X, p.Y, 0});
-        events.push_back({TEventKind::Advance, 0, 0, Uniform(0, 2500)});
-        events.push_back({TEventKind::Release, q.X, q.Y, 0});
+        events.push_back(tools::Press(p));
+        events.push_back(tools::Advance(Uniform(0, 2500)));
+        events.push_back(tools::Release(q));
     } else if (action < 46) { // pressed on a button, dragged off it and released
         const ui::TPanel& button = Uniform(0, 1) == 0 ? *form.Panel2 : *form.Panel3;
         const ui::TPoint p = PointIn(button.ClientBounds());
         const ui::TPoint q = PointIn(window);
-        events.push_back({TEventKind::Press, p.X, p.Y, 0});
-        events.push_back({TEventKind::Release, q.X, q.Y, 0});
+        events.push_back(tools::Press(p));
+        events.push_back(tools::Release(q));
     } else if (action < 60) { // anywhere: pictures, plots, labels, the empty panel
         const ui::TPoint p = PointIn(window);
-        add(Click(p.X, p.Y));
+        add(tools::Click(p));
     } else {
-        events.push_back({TEventKind::Advance, 0, 0, Span()});
+        events.push_back(tools::Advance(Span()));
     }
     return events;
 }

@@ -47,6 +47,19 @@ TEST(HeadlessCommand, AcceptsEveryCommand) {
     }
 }
 
+// A session that the tests record is replayed by the driver, so every command must come back
+// from its line as it was.
+TEST(HeadlessCommand, CommandLineReadsBackAsTheSameCommand) {
+    for (const char* line : {"click 10 20", "press 0 0", "release 616 632", "key Shift+Tab",
+                             "keydown space", "keyup Next", "key Ctrl+plus", "advance 200",
+                             "advance 0", "png out dir/frame.png", "state"}) {
+        const auto parsed = ParseCommand(line, 617, 633);
+        ASSERT_TRUE(std::holds_alternative<TCommand>(parsed)) << line;
+        EXPECT_EQ(tools::CommandLine(std::get<TCommand>(parsed)), line);
+    }
+    EXPECT_EQ(tools::CommandLine(TCommand{}), "");
+}
+
 TEST(HeadlessCommand, RejectsMalformedLinesNamingTheCommand) {
     struct TCase {
         const char* line;

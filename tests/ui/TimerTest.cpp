@@ -139,4 +139,22 @@ TEST_F(TimerTest, TwoTimersTickInTheOrderOfTheirDeadlines) {
     EXPECT_EQ(std::string(order.begin(), order.end()), "bababba");
 }
 
+// The fire counter counts each timer's own firings, with a handler or without one, and stops
+// while the timer is disabled.
+TEST_F(TimerTest, FireCountCountsEveryFiringOfItsOwnTimer) {
+    TTimer silent(form.Timers(), "Silent");
+    timer.SetInterval(300);
+    silent.SetInterval(200);
+    timer.SetEnabled(true);
+    silent.SetEnabled(true);
+    AdvanceTo(900);
+    EXPECT_EQ(timer.FireCount(), 3u);
+    EXPECT_EQ(timer.FireCount(), ticks.size());
+    EXPECT_EQ(silent.FireCount(), 4u);
+    silent.SetEnabled(false);
+    AdvanceTo(2000);
+    EXPECT_EQ(silent.FireCount(), 4u);
+    EXPECT_EQ(timer.FireCount(), 6u);
+}
+
 } // namespace
