@@ -87,6 +87,15 @@ TRect TForm::ReleaseAt(int x, int y) {
     return EndEvent();
 }
 
+TRect TForm::CancelPress() {
+    if (TControl* target = captured_) {
+        captured_ = nullptr;
+        target->MouseUp(-1, -1, false);
+    }
+    if (TWinControl* focused = focus_.Focused()) focused->CancelKey();
+    return EndEvent();
+}
+
 bool TForm::RunNextTimer(std::int64_t limit) {
     if (!timers_.FireNextDue(limit)) return false;
     EndEvent();

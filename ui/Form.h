@@ -47,6 +47,10 @@ public:
     // press. Each returns the rectangle of the frame that changed.
     TRect PressAt(int x, int y);
     TRect ReleaseAt(int x, int y);
+    // The window lost the pointer and the keyboard before a release came (another window took
+    // the focus or the grab, the window was hidden): a press under way ends without its
+    // action, as a release outside its control would, and so does a held key.
+    TRect CancelPress();
     // Fires the next timer due at or before limit, if any; false when none was due.
     bool RunNextTimer(std::int64_t limit);
     // Moves the clock on by ms, firing every expiry in that span in order.

@@ -208,6 +208,14 @@ void TSdlWindow::RunEventLoop() {
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 PresentAll();
             }
+            // Once the window is hidden or another one has the focus, the release of a button
+            // or key held down here goes elsewhere: the press ends now, or an arrow held down
+            // would keep stepping on its own.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                form_.CancelPress();
+            }
             break;
         default:
             break;

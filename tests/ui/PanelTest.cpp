@@ -119,4 +119,17 @@ TEST(Panel, ClickNeedsPressAndReleaseOnThePanel) {
     }
 }
 
+// A press that the window lost (its release went to another window) is no click, and the
+// next press and release click as usual.
+TEST(Panel, LostPressIsNoClick) {
+    TButtonForm form;
+    form.PressAt(20, 10);
+    form.CancelPress();
+    form.ReleaseAt(20, 10);
+    EXPECT_EQ(form.Clicks, 0);
+    form.PressAt(20, 10);
+    form.ReleaseAt(20, 10);
+    EXPECT_EQ(form.Clicks, 1);
+}
+
 } // namespace

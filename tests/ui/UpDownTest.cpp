@@ -175,6 +175,25 @@ TEST(UpDown, ReleaseAnywhereEndsTheRepeat) {
     EXPECT_EQ(form.Spin.Position(), 48);
 }
 
+// The window lost the pointer while an arrow was held (hidden, another window took the focus
+// or the grab): the repeat ends there, the arrow comes up and no timer is left running.
+TEST(UpDown, LostPressEndsTheRepeat) {
+    TSpinForm form(0, 100, 1, 50);
+    form.PressAt(ArrowX, UpY);
+    form.AdvanceClock(TUpDown::RepeatDelay);
+    EXPECT_EQ(form.Spin.Position(), 52);
+    form.CancelPress();
+    EXPECT_FALSE(form.Spin.UpPressed());
+    EXPECT_FALSE(form.Timers().NextDeadline().has_value());
+    form.AdvanceClock(10 * TUpDown::RepeatPeriod);
+    EXPECT_EQ(form.Spin.Position(), 52);
+    // The release that comes late, or never, changes nothing; the next press works as ever.
+    form.ReleaseAt(ArrowX, UpY);
+    form.Click(UpY);
+    EXPECT_EQ(form.Spin.Position(), 53);
+    EXPECT_EQ(form.Clicks.size(), 3u);
+}
+
 TEST(UpDown, NewPressRestartsTheFirstDelay) {
     TSpinForm form(0, 100, 1, 50);
     form.Click(UpY);

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A spin arrow held down while the window loses the pointer, because the window is unmapped or
+# another window takes the focus, stops stepping at once and comes up; the stopped window then
+# sleeps. The frame must be the headless driver's after the press, at most a few repeats and a
+# release, never the one after the arrow ran on to its limit.
+# usage: desktop_lost_press.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
+set -euo pipefail
+desktop=$1 headless=$2 work=$3
+source "$(dirname "$0")/window-lib.sh"
+mkdir -p "$work"
+arrow_x=101 arrow_y=76 # the up arrow of UpDown3 (C2): 50 µF, then 60, 70, ... up to 100
+
+# Another client's window to give the focus to.
+xmessage -geometry +700+100 "another window" &
+other_app=$!
+other=$(timeout 20 xdotool search --sync --class '^Xmessage$' | head -n 1)
+
+wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }
+
+for loss in unmap focus; do
+  start_window "$desktop"
+  trap 'kill $app $other_app 2>/dev/null || true' EXIT
+  xdotool mousemove --window "$window" $arrow_x $arrow_y mousedown 1
+  sleep 0.1
+  if [ $loss = unmap ]; then xdotool windowunmap --sync "$window"; else xdotool windowfocus "$other"; fi
+  # Held on long enough for the arrow to step from 60 to its limit of 100, were it still held.
+  sleep 1.5
+  xdotool mouseup 1
+  [ $loss = unmap ] && xdotool windowmap --sync "$window"
+  sleep 0.5
+  before=$(wakeups)
+  sleep 1
+  woke=$(($(wakeups) - before))
+  echo "$loss: the stopped window woke $woke times in a second"
+  snapshot "$work/$loss.png"
+  kill $app && wait $app 2>/dev/null || true
+  [ $woke -le 2 ] || { echo "$loss: the window keeps waking: the arrow still repeats" >&2; exit 1; }
+  # The loss reaches the window within a few repeats of the press (400 ms, then every 100 ms).
+  matched=
+  for held in 0 400 500 600; do
+    printf 'press %d %d\nadvance %d\nrelease 0 300\npng %s\n' $arrow_x $arrow_y $held \
+      "$work/$loss-headless-$held.png" | "$headless"
+    if same_picture "$work/$loss.png" "$work/$loss-headless-$held.png"; then matched=$held; fi
+  done
+  [ -n "$matched" ] || { echo "$loss: the frame is no arrow let go within 600 ms" >&2; exit 1; }
+done
