@@ -42,6 +42,10 @@ EMSCRIPTEN_KEEPALIVE void astabilni_release(int x, int y, double now) {
     if (session) session->ReleaseAt(x, y, now);
 }
 
+EMSCRIPTEN_KEEPALIVE void astabilni_cancel_press(double now) {
+    if (session) session->CancelPress(now);
+}
+
 // The next timer deadline in the page's milliseconds, or -1 while no timer is enabled.
 EMSCRIPTEN_KEEPALIVE double astabilni_next_deadline() {
     if (!session) return -1;

@@ -38,6 +38,11 @@ void TWebSession::ReleaseAt(int x, int y, double now) {
     form_.ReleaseAt(x, y);
 }
 
+void TWebSession::CancelPress(double now) {
+    RunTimers(now);
+    form_.CancelPress();
+}
+
 void TWebSession::RunTimers(double now) {
     SetNow(now);
     const std::int64_t limit = form_.Timers().Now();

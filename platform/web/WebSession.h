@@ -24,6 +24,9 @@ public:
 
     void PressAt(int x, int y, double now);
     void ReleaseAt(int x, int y, double now);
+    // The page lost the pointer (hidden, left for another tab or window): a press under way
+    // ends without its action.
+    void CancelPress(double now);
     // Runs every timer due by now, each once (a late timer does not catch up).
     void RunTimers(double now);
     // The time of the next timer expiry; none while no timer is enabled.

@@ -84,6 +84,22 @@
     canvas.addEventListener('pointercancel', (e) => release(e, { x: -1, y: -1 }));
     canvas.addEventListener('lostpointercapture', (e) => release(e, { x: -1, y: -1 }));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    // Hidden or left for another tab or window, the page never hears of the release: the
+    // press ends here, without a click, and the next press starts afresh.
+    function losePointer() {
+      if (pointer === null) return;
+      const lost = pointer;
+      pointer = null;
+      try { canvas.releasePointerCapture(lost); } catch (ignored) { /* already gone */ }
+      m._astabilni_cancel_press(performance.now());
+      present();
+      schedule();
+    }
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') losePointer();
+    });
+    window.addEventListener('blur', losePointer);
+    window.addEventListener('pagehide', losePointer);
     // Shown larger (a dense screen, a zoomed page) the pixels stay sharp squares; shown
     // smaller (a phone) the browser smooths them, which keeps the lettering readable.
     function chooseRendering() {

@@ -25,6 +25,7 @@ const maxPageBytes = 300 * 1024;
 // Client pixels of the controls the test presses, and areas it watches.
 const start = { x: 56, y: 20 }; // Panel2, START/STOP
 const r2Up = { x: 101, y: 48 }; // the upper arrow of UpDown2 (R2)
+const c2Up = { x: 101, y: 76 }; // the upper arrow of UpDown3 (C2): 50 µF, then 60, ... 100
 const plot1 = { x: 20, y: 274, w: 562, h: 48 }; // PaintBox1
 const readout = { x: 59, y: 176, w: 39, h: 19 }; // Label20, R2·C2·ln 2
 
@@ -236,6 +237,74 @@ test('the web page shows the same pixels as the headless driver', async (t) => {
       assert.deepEqual(foreign, []);
       assert.deepEqual(server.log.filter((r) => r.status !== 200), []);
     });
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+// The page hidden behind another tab or left for another window, as the browser tells it: the
+// document turns hidden with a visibilitychange, or the window gets a blur. Headless Chromium
+// shows every tab at once, so the test tells the page itself.
+function losePage(how) {
+  if (how === 'visibilitychange') {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  } else {
+    window.dispatchEvent(new FocusEvent('blur'));
+  }
+}
+function regainPage(how) {
+  if (how === 'visibilitychange') {
+    delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+  } else {
+    window.dispatchEvent(new FocusEvent('focus'));
+  }
+}
+
+test('a press that the page loses ends there, and START works at the first click', async (t) => {
+  mkdirSync(workDir, { recursive: true });
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 800, height: 760 }, hasTouch: true,
+    });
+    for (const how of ['visibilitychange', 'blur']) {
+      await t.test(`lost with a ${how}`, async () => {
+        const { tab, problems } = await openPage(context, server.url(page));
+        // A finger on the arrow, lifted in another tab: the page never hears of the release.
+        const at = await pagePoint(tab, c2Up);
+        const cdp = await context.newCDPSession(tab);
+        await cdp.send('Input.dispatchTouchEvent', {
+          type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }],
+        });
+        await tab.waitForTimeout(100);
+        await tab.evaluate(losePage, how);
+        // Long enough for a held arrow to run on from 60 µF to its limit of 100.
+        await tab.waitForTimeout(1500);
+        await tab.evaluate(regainPage, how);
+        // The loss reaches the page within a few repeats (400 ms, then every 100 ms).
+        const lost = await canvasFrame(tab, `lost-${how}`);
+        let history = null;
+        for (const held of [0, 400, 500, 600]) {
+          const candidate = [`press ${c2Up.x} ${c2Up.y}`, `advance ${held}`, 'release 0 300'];
+          const expected = headlessFrame(candidate, `lost-${how}-${held}`);
+          if (compareImages(lost, expected).differing === 0) history = candidate;
+        }
+        assert.ok(history, 'the frame is not that of an arrow let go within 600 ms');
+        const scheduled = await tab.evaluate(() => window.schedulingCalls);
+        await tab.waitForTimeout(3 * tickMs);
+        assert.equal(await tab.evaluate(() => window.schedulingCalls), scheduled,
+                     'the stopped page still schedules timers');
+        history.push(...await runAndStop(tab, clickAt, 3));
+        assertSame(await canvasFrame(tab, `after-${how}`), headlessFrame(history, `after-${how}`),
+                   'canvas after START and STOP');
+        assert.deepEqual(problems, []);
+        await tab.close();
+      });
+    }
   } finally {
     await browser.close();
     await server.close();
