@@ -1,5 +1,6 @@
 #include "ui/FrameScroll.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -55,6 +56,15 @@ bool TFrameScroll::Learn(const TBitmap& background, TPoint origin, std::span<con
             }
         }
     }
+    std::sort(repairs_.begin(), repairs_.end(), [](const TRepair& a, const TRepair& b) {
+        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+    });
+    top_ = held.Top;
+    rowStart_.assign(static_cast<std::size_t>(held.Height()) + 1, 0);
+    for (const TRepair& r : repairs_)
+        ++rowStart_[static_cast<std::size_t>(r.Y - top_) + 1];
+    for (std::size_t i = 1; i < rowStart_.size(); ++i)
+        rowStart_[i] += rowStart_[i - 1];
     dx_ = dx;
     ink_ = ink;
     learned_ = true;
@@ -65,14 +75,18 @@ void TFrameScroll::Apply(TBitmap& frame, std::span<const TRect> areas) const {
     assert(learned_ && "a scroll applied before its background was learned");
     for (const TRect& area : areas) {
         const int count = area.Width() - dx_;
-        for (int y = area.Top; y < area.Bottom; ++y)
-            MoveLeft(frame.Row(y) + area.Left, dx_, count);
-    }
-    // A place that does not hold the ink now shows the background carried from dx further
-    // right, or its own where its row was not moved: either way its own background is right.
-    for (const TRepair& r : repairs_) {
-        TColor& pixel = frame.Row(r.Y)[r.X];
-        if (pixel != ink_) pixel = r.Background;
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            TColor* const row = frame.Row(y);
+            MoveLeft(row + area.Left, dx_, count);
+            // A place that does not hold the ink now shows the background carried from dx
+            // further right: its own is right there.
+            const auto from = rowStart_.begin() + (y - top_);
+            for (auto r = repairs_.begin() + *from, end = repairs_.begin() + from[1]; r != end;
+                 ++r) {
+                if (r->X < area.Left || r->X >= area.Left + count) continue;
+                if (row[r->X] != ink_) row[r->X] = r->Background;
+            }
+        }
     }
 }
 

@@ -34,8 +34,8 @@ public:
     bool Learned() const { return learned_; }
     int Dx() const { return dx_; }
 
-    // Moves the pixels of each area (rows inside a learned band, which hold the whole drawing
-    // of those rows) dx pixels to the left, then repairs the background everywhere in the bands.
+    // Moves the pixels of each area (inside a learned band, holding all of the drawing in its
+    // rows that lies within dx of it) dx pixels to the left and repairs the background there.
     // The rightmost dx columns of each area keep their old pixels.
     void Apply(TBitmap& frame, std::span<const TRect> areas) const;
 
@@ -44,7 +44,10 @@ private:
         std::int32_t X, Y; // in the frame
         TColor Background;
     };
-    std::vector<TRepair> repairs_;
+    std::vector<TRepair> repairs_; // by row, then by column
+    // Where each row's repairs begin, from row top_ on, and where the last row's end.
+    std::vector<std::uint32_t> rowStart_;
+    int top_ = 0;
     int dx_ = 0;
     TColor ink_ = 0;
     bool learned_ = false;

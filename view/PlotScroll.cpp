@@ -142,7 +142,15 @@ void TPlotScroll::Move() {
                              std::min(band.Right, area_.Left + end * chunkWidth_ + dx), y + 1});
         }
     }
-    form_.ScrollNow(scroll_, runs_);
+    // One call a band, so that the screen is handed each band's bounding box.
+    for (std::size_t first = 0; first < runs_.size();) {
+        const ui::TRect& band = BandAt(runs_[first].Top);
+        std::size_t end = first + 1;
+        while (end < runs_.size() && runs_[end].Top < band.Bottom)
+            ++end;
+        form_.ScrollNow(scroll_, std::span(runs_).subspan(first, end - first));
+        first = end;
+    }
     // The first segment, and the pixels that the lost one left beside it; the newest segment,
     // and the columns that the move uncovered. Bands above one another compose them together,
     // with the few rows between them.
