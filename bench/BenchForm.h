@@ -1,6 +1,6 @@
 // What the benchmarks share: a main window set up by clicks as a user sets it up (through
-// tools/FormDriving.h), and a presenter that adds up the area that each event hands to the
-// screen.
+// tools/FormDriving.h), and a presenter that adds up the area and the rectangles that each
+// event hands to the screen.
 #pragma once
 
 #include "app/astabilni_obvod.h"
@@ -12,11 +12,14 @@ namespace bench {
 
 class TAreaPresenter : public ui::IPresenter {
 public:
-    void Present(const ui::TBitmap&, const ui::TRect& changed) override {
-        Pixels += changed.Area();
+    void Present(const ui::TBitmap&, std::span<const ui::TRect> changed) override {
+        for (const ui::TRect& r : changed)
+            Pixels += r.Area();
+        Rects += static_cast<std::int64_t>(changed.size());
         ++Frames;
     }
     std::int64_t Pixels = 0;
+    std::int64_t Rects = 0;
     std::int64_t Frames = 0;
 };
 

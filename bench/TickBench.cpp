@@ -1,9 +1,9 @@
 // One timer tick of the running window: the model, the strips, the indicators, the plots and
 // the composition of the damaged area. Each circuit switches at its own rate, so the three
 // cases differ in how much of the schematic changes per tick. damaged_px is the area of the
-// damage a tick composes besides the plots, changed_pct the area it hands to the screen and
-// plots_moved_pct the share of ticks whose plots were moved rather than drawn. The model alone
-// is measured for comparison.
+// damage a tick composes besides the plots, changed_pct the area it hands to the screen in
+// changed_rects rectangles, and plots_moved_pct the share of ticks whose plots were moved
+// rather than drawn. The model alone is measured for comparison.
 #include "BenchForm.h"
 
 #include "sim/Trace.h"
@@ -63,6 +63,7 @@ void BM_Tick(benchmark::State& state) {
     const double frame = form.ClientWidth() * form.ClientHeight();
     state.counters["damaged_px"] = static_cast<double>(damaged) / ticks;
     state.counters["changed_pct"] = 100.0 * static_cast<double>(presenter.Pixels) / ticks / frame;
+    state.counters["changed_rects"] = static_cast<double>(presenter.Rects) / ticks;
     state.counters["plots_moved_pct"] =
         100.0 * static_cast<double>(form.PlotsMoved() - movedBefore) / ticks;
     for (auto _ : state)

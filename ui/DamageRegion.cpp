@@ -4,12 +4,11 @@ namespace ui {
 
 void TDamageRegion::Add(const TRect& r) {
     if (r.Empty()) return;
-    // Merge with a rectangle when the bounding box wastes no more than a small slack.
     for (std::size_t i = 0; i < count_; ++i) {
         const TRect u = Union(rects_[i], r);
         const long long waste =
             u.Area() - rects_[i].Area() - r.Area() + Intersect(rects_[i], r).Area();
-        if (waste <= 64) {
+        if (waste <= slack_) {
             rects_[i] = u;
             return;
         }

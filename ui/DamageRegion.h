@@ -1,6 +1,8 @@
-// The screen area waiting to be redrawn: a short list of rectangles in a fixed array, so that
-// marking damage never allocates. Overlapping or adjacent rectangles are merged when that
-// costs little area; when the list is full the new rectangle joins the one it grows least.
+// An area of the screen as a short list of rectangles in a fixed array, so that adding to it
+// never allocates: the area waiting to be redrawn, or the area redrawn that goes to the screen.
+// A new rectangle joins one in the list when their bounding box wastes at most a slack of
+// pixels, which is worth less than handling one more rectangle; when the list is full it joins
+// the one it grows least.
 #pragma once
 
 #include "ui/Geometry.h"
@@ -14,6 +16,9 @@ namespace ui {
 class TDamageRegion {
 public:
     static constexpr std::size_t Capacity = 48;
+    static constexpr long long DefaultSlack = 64;
+
+    explicit TDamageRegion(long long slack = DefaultSlack) : slack_(slack) {}
 
     void Add(const TRect& r);
     void Clear() { count_ = 0; }
@@ -24,6 +29,7 @@ public:
 private:
     std::array<TRect, Capacity> rects_{};
     std::size_t count_ = 0;
+    long long slack_;
 };
 
 } // namespace ui

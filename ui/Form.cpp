@@ -34,7 +34,7 @@ void TForm::ComposeNow(const TRect& r) {
     const TRect area = Intersect(r, frame_.Rect());
     if (area.Empty()) return;
     ComposeRect(frame_, *this, area);
-    changed_ = Union(changed_, area);
+    changed_.Add(area);
 }
 
 void TForm::ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas) {
@@ -50,16 +50,16 @@ void TForm::ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas) 
         moved.Right = std::max(moved.Right, area.Right);
         moved.Bottom = std::max(moved.Bottom, area.Bottom);
     }
-    changed_ = Union(changed_, moved);
+    changed_.Add(moved);
 }
 
 TRect TForm::EndEvent() {
     for (const TRect& r : damage_.Rects())
         ComposeNow(r);
     damage_.Clear();
-    const TRect changed = changed_;
-    changed_ = {};
-    if (presenter_ != nullptr && !changed.Empty()) presenter_->Present(frame_, changed);
+    const TRect changed = changed_.Bounds();
+    if (presenter_ != nullptr && !changed_.Empty()) presenter_->Present(frame_, changed_.Rects());
+    changed_.Clear();
     return changed;
 }
 

@@ -1,7 +1,7 @@
 // The top-level form: the root of the control tree, its client-area frame, its timers and
 // the compositor. Every event that reaches the form (a press, a release, a timer firing, an
-// expose) is dispatched and then ends with the composition of the damaged area; the changed
-// rectangle goes to the presenter (the desktop window, the web page, or nobody).
+// expose) is dispatched and then ends with the composition of the damaged area; the rectangles
+// composed go to the presenter (the desktop window, the web page, or nobody).
 #pragma once
 
 #include "ui/Bitmap.h"
@@ -19,14 +19,20 @@
 
 namespace ui {
 
+// Where the frame goes after each event: the rectangles composed in it (a few, merged where one
+// larger rectangle costs less to hand over than two), none empty, all inside the frame.
 class IPresenter {
 public:
     virtual ~IPresenter() = default;
-    virtual void Present(const TBitmap& frame, const TRect& changed) = 0;
+    virtual void Present(const TBitmap& frame, std::span<const TRect> changed) = 0;
 };
 
 class TForm : public TWinControl, public IDamageSink {
 public:
+    // What one rectangle more costs a presenter, in pixels that it could copy instead: the
+    // rectangles composed are merged where that wastes no more.
+    static constexpr long long PresentSlack = 1024;
+
     TForm(std::string name, int clientWidth, int clientHeight);
 
     const std::string& Caption() const { return caption_; }
@@ -92,7 +98,7 @@ private:
     TTimerService timers_;
     TBitmap frame_;
     TDamageRegion damage_;
-    TRect changed_{};
+    TDamageRegion changed_{PresentSlack};
     IPresenter* presenter_ = nullptr;
     TControl* captured_ = nullptr;
     TKeyboardFocus focus_;

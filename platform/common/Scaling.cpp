@@ -19,6 +19,17 @@ int FloorDiv(int value, int divisor) {
     return (value % divisor != 0 && value < 0) ? q - 1 : q;
 }
 
+// A row of the frame into a target of the frame's own layout: a plain copy, or one that sets
+// the bits the target's pixels carry besides the colour.
+void CopyRow(std::uint32_t* dst, const ui::TColor* src, int count, std::uint32_t opaque) {
+    if (opaque == 0) {
+        std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        dst[i] = src[i] | opaque;
+}
+
 } // namespace
 
 int ScaleFactorForDpi(double dpi) {
@@ -64,6 +75,10 @@ ui::TRect TPixelScale::ToWindow(const ui::TRect& design) const {
         .Offset(origin_.X, origin_.Y);
 }
 
+bool TPixelFormat::MatchesFrame() const {
+    return RedShift == 16 && GreenShift == 8 && BlueShift == 0;
+}
+
 std::uint32_t TPixelFormat::Pixel(ui::TColor c) const {
     return (static_cast<std::uint32_t>(ui::RedOf(c)) << RedShift) |
            (static_cast<std::uint32_t>(ui::GreenOf(c)) << GreenShift) |
@@ -95,8 +110,17 @@ ui::TRect BlitFromCorner(const ui::TBitmap& frame, const ui::TRect& design, int 
             continue;
         }
         const ui::TColor* src = frame.Row(y / f);
-        for (int x = area.Left, column = x / f; x < area.Right; x += f, ++column)
-            std::fill_n(dst + x, std::min(f, area.Right - x), format.Pixel(src[column]));
+        if (f == 1 && format.MatchesFrame()) {
+            CopyRow(dst + area.Left, src + area.Left, area.Width(), format.Opaque);
+            continue;
+        }
+        // At a whole factor each design pixel becomes a run of f; the rows below it are copies.
+        const bool same = format.MatchesFrame();
+        for (int x = area.Left, column = x / f; x < area.Right; x += f, ++column) {
+            const std::uint32_t pixel =
+                same ? src[column] | format.Opaque : format.Pixel(src[column]);
+            std::fill_n(dst + x, std::min(f, area.Right - x), pixel);
+        }
     }
     return area;
 }

@@ -57,6 +57,9 @@ struct TPixelFormat {
     int BlueShift = 0;
     std::uint32_t Opaque = 0;
     std::uint32_t Pixel(ui::TColor c) const;
+    // Whether the channels sit where the frame's 0xRRGGBB pixels have them, so that a pixel
+    // needs no conversion besides the Opaque bits.
+    bool MatchesFrame() const;
 };
 
 // A block of 32-bit pixels, rows PitchBytes apart.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -152,11 +153,21 @@ ui::TRect TSdlWindow::Blit(const ui::TRect& design) {
     return drawn;
 }
 
-void TSdlWindow::Present(const ui::TBitmap&, const ui::TRect& changed) {
-    const ui::TRect drawn = Blit(changed);
-    if (drawn.Empty()) return;
-    const SDL_Rect r = ToSdl(drawn);
-    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+// Each rectangle composed is drawn into the surface and handed to the screen, rather than their
+// bounding box: the ticks change small pieces far apart (the strips at the top, the plots).
+void TSdlWindow::Present(const ui::TBitmap&, std::span<const ui::TRect> changed) {
+    std::array<SDL_Rect, 64> rects{};
+    int count = 0;
+    for (const ui::TRect& r : changed) {
+        const ui::TRect drawn = Blit(r);
+        if (drawn.Empty()) continue;
+        rects[static_cast<std::size_t>(count++)] = ToSdl(drawn);
+        if (count == static_cast<int>(rects.size())) {
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
+            count = 0;
+        }
+    }
+    if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
 // The whole client area: the frame, and the window's white wherever the window is larger.

@@ -36,7 +36,7 @@ public:
     // Runs until the window is closed.
     void RunEventLoop();
 
-    void Present(const ui::TBitmap& frame, const ui::TRect& changed) override;
+    void Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) override;
 
 private:
     bool Create(int left, int top);

@@ -13,8 +13,9 @@ namespace {
 
 std::unique_ptr<platform::TWebSession> session;
 
-// Left, top, right and bottom of the rectangle handed over by astabilni_take_damage.
-std::int32_t takenDamage[4] = {0, 0, 0, 0};
+// The rectangles handed over by astabilni_take_damage: their count, then left, top, right and
+// bottom of each.
+std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
 
 } // namespace
 
@@ -62,14 +63,22 @@ EMSCRIPTEN_KEEPALIVE void astabilni_damage_all() {
     if (session) session->Presenter().PresentAll(session->Frame());
 }
 
-// The rectangle changed since the last call, as four 32-bit integers (left, top, right,
-// bottom; right and bottom exclusive, all 0 when nothing changed) at the returned address.
+// The rectangles changed since the last call, at the returned address as 32-bit integers: their
+// count (0 when nothing changed), then left, top, right and bottom of each (right and bottom
+// exclusive).
 EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_take_damage() {
-    const ui::TRect r = session ? session->Presenter().TakeDamage() : ui::TRect{};
-    takenDamage[0] = r.Left;
-    takenDamage[1] = r.Top;
-    takenDamage[2] = r.Right;
-    takenDamage[3] = r.Bottom;
+    takenDamage[0] = 0;
+    if (!session) return takenDamage;
+    platform::TWebPresenter& presenter = session->Presenter();
+    std::int32_t* at = takenDamage + 1;
+    for (const ui::TRect& r : presenter.Damage()) {
+        *at++ = r.Left;
+        *at++ = r.Top;
+        *at++ = r.Right;
+        *at++ = r.Bottom;
+        ++takenDamage[0];
+    }
+    presenter.ClearDamage();
     return takenDamage;
 }
 

@@ -22,17 +22,22 @@
     canvas.height = height;
     const context = canvas.getContext('2d', { alpha: false });
 
-    // Draws the rectangle that changed since the last draw. The views onto the module's
-    // memory are made anew each time, because the memory may have grown in between.
+    // Draws the rectangles that changed since the last draw, each by itself: a tick changes
+    // small pieces far apart. The views onto the module's memory are made anew each time,
+    // because the memory may have grown in between.
     function present() {
       const at = m._astabilni_take_damage() >> 2;
-      const left = m.HEAP32[at], top = m.HEAP32[at + 1];
-      const right = m.HEAP32[at + 2], bottom = m.HEAP32[at + 3];
-      if (right <= left || bottom <= top) return;
+      const count = m.HEAP32[at];
+      if (count === 0) return;
       const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, m._astabilni_pixels(),
                                            width * height * 4);
-      context.putImageData(new ImageData(pixels, width, height), 0, 0,
-                           left, top, right - left, bottom - top);
+      const image = new ImageData(pixels, width, height);
+      for (let i = 0; i < count; ++i) {
+        const r = at + 1 + 4 * i;
+        const left = m.HEAP32[r], top = m.HEAP32[r + 1];
+        context.putImageData(image, 0, 0, left, top, m.HEAP32[r + 2] - left,
+                             m.HEAP32[r + 3] - top);
+      }
     }
 
     // One pending timeout at most, for the earliest deadline of an enabled timer.

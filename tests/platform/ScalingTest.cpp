@@ -104,12 +104,14 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Every pixel, padding included, is either inside `drawn` with the colour of its design
-    // pixel, or untouched.
-    void ExpectShows(const ui::TBitmap& frame, int f, const ui::TRect& drawn) const {
+    // pixel in the format, or untouched.
+    void ExpectShows(const ui::TBitmap& frame, int f, const ui::TRect& drawn,
+                     const TPixelFormat& format = {}) const {
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_ + Padding; ++x) {
-                const std::uint32_t want =
-                    (x < width_ && drawn.Contains(x, y)) ? frame.Pixel(x / f, y / f) : Untouched;
+                const std::uint32_t want = (x < width_ && drawn.Contains(x, y))
+                                               ? format.Pixel(frame.Pixel(x / f, y / f))
+                                               : Untouched;
                 ASSERT_EQ(At(x, y), want) << "factor " << f << " at " << x << ", " << y;
             }
     }
@@ -135,6 +137,22 @@ TEST(BlitScaled, DrawsEveryDesignPixelAsASquareBlock) {
             platform::BlitScaled(frame, frame.Rect(), TPixelScale(f), {}, target.View());
         EXPECT_EQ(drawn, (ui::TRect{0, 0, 3 * f, 2 * f}));
         target.ExpectShows(frame, f, drawn);
+    }
+}
+
+// The frame's own layout is copied, with or without alpha bits; another has each pixel
+// converted; both at factor 1 and at a whole factor.
+TEST(BlitScaled, WritesEveryPixelInTheTargetsFormat) {
+    const ui::TBitmap frame = SixColours();
+    const TPixelFormat formats[] = {{}, {16, 8, 0, 0xFF000000}, {0, 8, 16, 0xFF000000}};
+    for (const TPixelFormat& format : formats) {
+        for (int f : {1, 2}) {
+            TTarget target(3 * f, 2 * f);
+            const ui::TRect drawn =
+                platform::BlitScaled(frame, {1, 0, 3, 2}, TPixelScale(f), format, target.View());
+            EXPECT_EQ(drawn, (ui::TRect{f, 0, 3 * f, 2 * f}));
+            target.ExpectShows(frame, f, drawn, format);
+        }
     }
 }
 
