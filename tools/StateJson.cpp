@@ -70,19 +70,35 @@ void WriteTraces(std::ostream& out, const sim::TTraces& t) {
     out << "}";
 }
 
-void WriteControl(std::ostream& out, const ui::TControl& c) {
-    out << Quoted(c.Name()) << ": {\"Left\": " << c.Left() << ", \"Top\": " << c.Top()
-        << ", \"Width\": " << c.Width() << ", \"Height\": " << c.Height()
-        << ", \"Visible\": " << (c.Visible() ? "true" : "false");
-    if (const auto* label = dynamic_cast<const ui::TLabel*>(&c)) {
-        out << ", \"Caption\": " << Quoted(label->Caption());
-    } else if (const auto* panel = dynamic_cast<const ui::TPanel*>(&c)) {
-        out << ", \"Caption\": " << Quoted(panel->Caption())
-            << ", \"Color\": " << Quoted(ColorText(panel->Color()))
-            << ", \"BevelOuter\": " << Quoted(ui::BevelName(panel->BevelOuter()));
-    } else if (const auto* spin = dynamic_cast<const ui::TUpDown*>(&c)) {
-        out << ", \"Position\": " << spin->Position();
+// A control's properties as the members of one JSON object.
+class TJsonProperties : public ui::IPropertyWriter {
+public:
+    explicit TJsonProperties(std::ostream& out) : out_(out) {}
+    void Number(std::string_view name, std::int64_t value) override { Key(name) << value; }
+    void Flag(std::string_view name, bool value) override {
+        Key(name) << (value ? "true" : "false");
     }
+    void Text(std::string_view name, std::string_view value) override {
+        Key(name) << Quoted(value);
+    }
+    void Color(std::string_view name, ui::TColor value) override {
+        Key(name) << Quoted(ColorText(value));
+    }
+
+private:
+    std::ostream& Key(std::string_view name) {
+        out_ << sep_ << Quoted(name) << ": ";
+        sep_ = ", ";
+        return out_;
+    }
+    std::ostream& out_;
+    const char* sep_ = "";
+};
+
+void WriteControl(std::ostream& out, const ui::TControl& c) {
+    out << Quoted(c.Name()) << ": {";
+    TJsonProperties properties(out);
+    c.WriteProperties(properties);
     out << "}";
 }
 

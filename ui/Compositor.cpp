@@ -1,7 +1,5 @@
 #include "ui/Compositor.h"
 
-#include "ui/Image.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -18,17 +16,9 @@ TRect ChildBounds(const TControl& child, const TRect& parentBounds) {
     return child.BoundsRect().Offset(parentBounds.Left, parentBounds.Top);
 }
 
-// The part of a child that it paints opaquely: a windowed control (form, panel, spin control)
-// paints its whole rectangle; an opaque picture the part of its rectangle that its bitmap
-// reaches; anything else nothing that can be relied on.
+// The part of a child that it paints opaquely, in client pixels.
 TRect OpaquePart(const TControl& child, const TRect& childBounds) {
-    if (child.IsWindowed()) return childBounds;
-    const auto* image = dynamic_cast<const TImage*>(&child);
-    if (image == nullptr || image->Transparent() || !image->Picture()) return {};
-    const TBitmap& picture = *image->Picture();
-    return TRect::FromBounds(childBounds.Left, childBounds.Top,
-                             std::min(childBounds.Width(), picture.Width()),
-                             std::min(childBounds.Height(), picture.Height()));
+    return child.OpaqueRect().Offset(childBounds.Left, childBounds.Top);
 }
 
 // Whether a child's slot reaches into area, both in the parent's coordinates.

@@ -11,6 +11,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     Invalidate();
 }
 
+void TControl::WriteProperties(IPropertyWriter& out) const {
+    out.Number("Left", Left());
+    out.Number("Top", Top());
+    out.Number("Width", Width());
+    out.Number("Height", Height());
+    out.Flag("Visible", Visible());
+}
+
 void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = true;

@@ -8,6 +8,8 @@
 #include "ui/Canvas.h"
 #include "ui/Geometry.h"
 #include "ui/Keys.h"
+#include "ui/Object.h"
+#include "ui/PropertyWriter.h"
 
 #include <cstddef>
 #include <functional>
@@ -17,18 +19,14 @@
 
 namespace ui {
 
-class TObject {
-public:
-    virtual ~TObject() = default;
-};
-
-using TNotifyEvent = std::function<void(TObject* sender)>;
-
 // Where controls report the areas they change (the form).
 class IDamageSink {
 public:
     virtual ~IDamageSink() = default;
     virtual void Damage(const TRect& clientRect) = 0;
+    // Composes the area at once instead of at the end of the event (a paint box's Repaint); a
+    // sink that cannot compose marks it as damaged.
+    virtual void ComposeNow(const TRect& clientRect) { Damage(clientRect); }
 };
 
 class TWinControl;
@@ -56,11 +54,18 @@ public:
 
     TWinControl* Parent() const { return parent_; }
     virtual bool IsWindowed() const { return false; }
+    // The part of the control's rectangle, in its own coordinates, that Paint covers with
+    // opaque pixels; the compositor paints nothing beneath it. None unless a control says so.
+    virtual TRect OpaqueRect() const { return {}; }
 
     // The control's rectangle in client coordinates of the form.
     TRect ClientBounds() const;
     // Whether the control and all its parents are visible.
     bool Showing() const;
+
+    // Writes the control's properties: Left, Top, Width, Height and Visible, then those that a
+    // kind of control adds.
+    virtual void WriteProperties(IPropertyWriter& out) const;
 
     // Draws the control; the canvas's origin is the control's top-left corner and its clip lies
     // inside the control's rectangle.
@@ -98,6 +103,8 @@ class TWinControl : public TControl {
 public:
     using TControl::TControl;
     bool IsWindowed() const override { return true; }
+    // A windowed control fills its whole rectangle.
+    TRect OpaqueRect() const override { return {0, 0, Width(), Height()}; }
 
     // Adds a child above the earlier ones of its kind; the caller keeps ownership.
     void InsertControl(TControl& child);

@@ -78,7 +78,7 @@ public:
 
     void Damage(const TRect& clientRect) override;
     // Composes r into the frame at once (used by a paint box's Repaint).
-    void ComposeNow(const TRect& r);
+    void ComposeNow(const TRect& r) override;
     // Moves the composed pixels of areas at once as scroll does it; the columns that the move
     // uncovers are the caller's to compose with ComposeNow.
     void ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas);

@@ -1,5 +1,7 @@
 #include "ui/Image.h"
 
+#include <algorithm>
+
 namespace ui {
 
 void TImage::SetPicture(TPicture picture) {
@@ -11,6 +13,11 @@ void TImage::SetTransparent(bool v) {
     if (v == transparent_) return;
     transparent_ = v;
     Invalidate();
+}
+
+TRect TImage::OpaqueRect() const {
+    if (transparent_ || !picture_) return {};
+    return {0, 0, std::min(Width(), picture_->Width()), std::min(Height(), picture_->Height())};
 }
 
 void TImage::Paint(TCanvas& canvas) {

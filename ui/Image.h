@@ -16,6 +16,8 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
 
+    // An opaque picture covers the part of its rectangle that its bitmap reaches.
+    TRect OpaqueRect() const override;
     void Paint(TCanvas& canvas) override;
 
 private:

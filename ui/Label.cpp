@@ -23,6 +23,11 @@ void TLabel::AutoSize() {
     SetBounds(Left(), Top(), extent.Width, extent.Height);
 }
 
+void TLabel::WriteProperties(IPropertyWriter& out) const {
+    TControl::WriteProperties(out);
+    out.Text("Caption", caption_);
+}
+
 void TLabel::Paint(TCanvas& canvas) {
     canvas.FillRect({0, 0, Width(), Height()}, Parent() ? Parent()->Color() : clWhite);
     canvas.TextOut(0, 0, font_, caption_);

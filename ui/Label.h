@@ -17,6 +17,7 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
+    void WriteProperties(IPropertyWriter& out) const override;
     void Paint(TCanvas& canvas) override;
 
 private:

@@ -1,7 +1,5 @@
 #include "ui/PaintBox.h"
 
-#include "ui/Form.h"
-
 #include <cassert>
 
 namespace ui {
@@ -17,11 +15,7 @@ void TPaintBox::Repaint() {
     if (sink == nullptr) return;
     // Composed now, the box needs no damage besides: marking it too would compose it a second
     // time at the end of the event, which doubled the cost of every tick's plots.
-    if (auto* form = dynamic_cast<TForm*>(sink)) {
-        form->ComposeNow(ClientBounds());
-    } else {
-        sink->Damage(ClientBounds());
-    }
+    sink->ComposeNow(ClientBounds());
 }
 
 void TPaintBox::Paint(TCanvas& canvas) {

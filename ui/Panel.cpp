@@ -81,6 +81,13 @@ void DrawBevel(TCanvas& canvas, const TRect& r, TBevelCut bevel, int width) {
     }
 }
 
+void TPanel::WriteProperties(IPropertyWriter& out) const {
+    TWinControl::WriteProperties(out);
+    out.Text("Caption", caption_);
+    out.Color("Color", color_);
+    out.Text("BevelOuter", BevelName(bevelOuter_));
+}
+
 void TPanel::Paint(TCanvas& canvas) {
     const TRect r{0, 0, Width(), Height()};
     // A key held on the button pushes it in for as long as it is held; the bevel property

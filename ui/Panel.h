@@ -31,6 +31,7 @@ public:
 
     TNotifyEvent OnClick;
 
+    void WriteProperties(IPropertyWriter& out) const override;
     void Paint(TCanvas& canvas) override;
     void MouseDown(int x, int y) override;
     void MouseUp(int x, int y, bool inside) override;

@@ -5,10 +5,11 @@
 // so ticks never pile up.
 #pragma once
 
-#include "ui/Control.h"
+#include "ui/Object.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {

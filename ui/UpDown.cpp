@@ -116,6 +116,11 @@ void TUpDown::CancelKey() {
     Invalidate();
 }
 
+void TUpDown::WriteProperties(IPropertyWriter& out) const {
+    TWinControl::WriteProperties(out);
+    out.Number("Position", position_);
+}
+
 void TUpDown::Paint(TCanvas& canvas) {
     const int split = Height() / 2;
     DrawArrowButton(canvas, {0, 0, Width(), split}, true, UpPressed());

@@ -42,6 +42,7 @@ public:
     TUDClickEvent OnClick;
 
     TColor Color() const override { return clBtnFace; }
+    void WriteProperties(IPropertyWriter& out) const override;
     void Paint(TCanvas& canvas) override;
     void MouseDown(int x, int y) override;
     void MouseUp(int x, int y, bool inside) override;
