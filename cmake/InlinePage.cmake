@@ -1,8 +1,23 @@
-# cmake -DPAGE=page.html -DSCRIPT_DIR=dir -DOUTPUT=file.html -P InlinePage.cmake
+# cmake -DPAGE=page.html -DSCRIPT_DIR=dir [-DICON=favicon.txt] -DOUTPUT=file.html -P InlinePage.cmake
 # Writes the page with every <script src="NAME"></script> replaced by the script NAME of
 # SCRIPT_DIR written inline, so that the page is one file that fetches nothing. A script that
-# contains "</script" would end the inline element early; it is escaped the usual way.
+# contains "</script" would end the inline element early; it is escaped the usual way. ICON is
+# a file holding the data: URL of the page's icon, which replaces the empty one of the page's
+# <link rel="icon" href="data:,">.
 file(READ "${PAGE}" page)
+if(ICON)
+  file(READ "${ICON}" icon)
+  string(STRIP "${icon}" icon)
+  if(NOT icon MATCHES "^data:image/[a-z+]+;base64,[A-Za-z0-9+/=]+$")
+    message(FATAL_ERROR "InlinePage: ${ICON} holds no data: URL of a picture")
+  endif()
+  set(empty_icon "<link rel=\"icon\" href=\"data:,\">")
+  string(FIND "${page}" "${empty_icon}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "InlinePage: the page has no ${empty_icon} for its icon")
+  endif()
+  string(REPLACE "${empty_icon}" "<link rel=\"icon\" href=\"${icon}\">" page "${page}")
+endif()
 string(REGEX MATCHALL "<script src=\"[^\"]+\"></script>" tags "${page}")
 foreach(tag IN LISTS tags)
   string(REGEX REPLACE "<script src=\"([^\"]+)\"></script>" "\\1" name "${tag}")

@@ -50,4 +50,21 @@ TBitmap ReadPng(const std::string& path) {
     return out;
 }
 
+std::vector<unsigned char> EncodePng(const TAlphaBitmap& bitmap) {
+    std::vector<unsigned char> rgba;
+    rgba.reserve(bitmap.Pixels().size() * 4);
+    for (TAlphaColor c : bitmap.Pixels()) {
+        rgba.push_back(static_cast<unsigned char>(RedOf(c)));
+        rgba.push_back(static_cast<unsigned char>(GreenOf(c)));
+        rgba.push_back(static_cast<unsigned char>(BlueOf(c)));
+        rgba.push_back(static_cast<unsigned char>(AlphaOf(c)));
+    }
+    std::vector<unsigned char> png;
+    if (stbi_write_png_to_func(Append, &png, bitmap.Width(), bitmap.Height(), 4, rgba.data(),
+                               bitmap.Width() * 4) == 0) {
+        png.clear();
+    }
+    return png;
+}
+
 } // namespace ui

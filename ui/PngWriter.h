@@ -1,10 +1,13 @@
-// Writes a bitmap as an RGB PNG file, and reads one back for the tests.
+// Writes a bitmap as an RGB PNG file, and reads one back for the tests; encodes a picture with
+// coverage as an RGBA PNG.
 #pragma once
 
+#include "ui/AlphaBitmap.h"
 #include "ui/Bitmap.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -16,5 +19,7 @@ namespace ui {
 std::optional<std::string> WritePng(const TBitmap& bitmap, const std::string& path);
 // Reads an RGB or RGBA PNG (for tests that compare frames); an empty bitmap on failure.
 TBitmap ReadPng(const std::string& path);
+// The RGBA PNG of a picture with coverage; empty if it cannot be encoded.
+std::vector<unsigned char> EncodePng(const TAlphaBitmap& bitmap);
 
 } // namespace ui

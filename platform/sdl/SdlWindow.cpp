@@ -96,6 +96,7 @@ bool TSdlWindow::Open(int left, int top) {
     SDL_ShowWindow(window_);
     form_.SetPresenter(this);
     PresentAll();
+    SetWindowIcon(window_);
     return true;
 }
 

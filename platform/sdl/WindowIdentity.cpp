@@ -1,5 +1,6 @@
 #include "platform/sdl/WindowIdentity.h"
 
+#include "app/ApplicationIcon.h"
 #include "app/CommandLine.h"
 
 #include <SDL.h>
@@ -34,6 +35,19 @@ void SetWindowIdentity([[maybe_unused]] SDL_Window* window,
     XSetClassHint(display, x11Window, &hint);
     XFlush(display);
 #endif
+}
+
+void SetWindowIcon(SDL_Window* window) {
+    // Large enough for a task bar on a dense screen; the desktop scales it for smaller places.
+    constexpr int size = 64;
+    const ui::TAlphaBitmap icon = app::ApplicationIcon(size);
+    // The pixels are 0xAARRGGBB words, which is SDL's ARGB8888; SDL copies them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<ui::TAlphaColor*>(icon.Pixels().data()), size, size, 32,
+        size * static_cast<int>(sizeof(ui::TAlphaColor)), SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace platform

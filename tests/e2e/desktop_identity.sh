@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the desktop knows the real window by: both title properties read "Astabilní obvod" in
-# the encodings their types name, a search by name finds the window, and its class is the
-# menu entry's StartupWMClass.
+# the encodings their types name, a search by name finds the window, its class is the menu
+# entry's StartupWMClass, and it carries the program's icon.
 # usage: desktop_identity.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
 set -euo pipefail
 desktop=$1
@@ -23,3 +23,9 @@ grep -qx "$window" <<<"$found"
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "$(property WM_CLASS), StartupWMClass=$class"
 [ "$(property WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ]
+
+# The program's icon, 64 pixels, in which the light yellow of T2's lit circle (0xFFFFFF80).
+icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
+echo "_NET_WM_ICON: ${icon:0:40}..."
+[[ "$icon" == "_NET_WM_ICON = 64, 64, "* ]]
+grep -q ", 4294967168," <<<"$icon"

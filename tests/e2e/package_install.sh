@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package built by CPack from this build: it holds the program, its menu entry, its
-# AppStream description and the fonts' licence and nothing else, it depends on the shared
+# icon, its AppStream description and the fonts' licence and nothing else, it depends on the shared
 # libraries the program links, apt can resolve it, and once unpacked into a scratch root its
-# description finds its menu entry and the entry's command starts the unpacked program, whose
-# window carries the entry's class and shows the start frame.
+# description finds its menu entry, the entry's icon is there, and the entry's command starts
+# the unpacked program, whose window carries the entry's class and the icon and shows the start
+# frame.
 # usage: with-display.sh --dpi 96 package_install.sh CPACK BUILD_DIR HEADLESS_PROGRAM WORKDIR
 set -euo pipefail
 cpack=$1 build=$2 headless=$3 work=$4
@@ -31,6 +32,8 @@ expected=$(sort <<LIST
 ./usr/share/applications/$id.desktop
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/doc/astabilni-obvod/Liberation-Fonts.txt
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+$(for size in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done)
 LIST
 )
 echo "files:"
@@ -52,6 +55,11 @@ grep -q "Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation." "
 appstreamcli validate-tree --no-net "$root"
 
 entry=$root/usr/share/applications/$id.desktop
+# The entry's icon is in the unpacked icon theme, as the menu looks it up.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+echo "menu icon: $icon"
+[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ]
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ]
 command=$(sed -n 's/^Exec=//p' "$entry")
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "menu command: $command, window class: $class"
@@ -62,6 +70,9 @@ program=$(readlink "/proc/$(xdotool getwindowpid "$window")/exe")
 echo "window of $program: $(xdotool getwindowname "$window")"
 [ "$program" = "$(readlink -f "$root/usr/bin/astabilni-obvod")" ]
 [ "$(xdotool getwindowname "$window")" = "Astabilní obvod" ]
+# The window carries the program's icon for the task bar.
+xprop -id "$window" _NET_WM_ICON | head -n 1
+xprop -id "$window" _NET_WM_ICON | head -n 1 | grep -q 'Icon (64 x 64):'
 snapshot "$work/installed.png"
 echo "png $work/headless.png" | "$headless"
 same_picture "$work/installed.png" "$work/headless.png"

@@ -352,6 +352,12 @@ test('the page is one file that runs when opened from a disk', async () => {
                'frame after START and STOP from file://');
     assert.deepEqual(problems, []);
     assert.deepEqual(requested.filter((r) => r !== url && !r.startsWith('data:')), []);
+    // The tab's icon is the program's, written into the page: a 32-pixel PNG.
+    const icon = await tab.$eval('link[rel="icon"]', (link) => link.href);
+    assert.match(icon, /^data:image\/png;base64,/);
+    const png = Buffer.from(icon.slice(icon.indexOf(',') + 1), 'base64');
+    assert.equal(png.toString('latin1', 1, 4), 'PNG');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [32, 32]);
   } finally {
     await browser.close();
   }
