@@ -12,31 +12,9 @@
 
 namespace {
 
-// The 18 indicators as the window creates them.
-constexpr std::array<TPictureDesign, 18> kIndicatorsAsCreated{{
-    {"Image58", 253, 141, 7, 0, true},
-    {"Image59", 444, 141, 7, 0, true},
-    {"Image60", 238, 104, 10, 10, false},
-    {"Image61", 264, 104, 10, 10, false},
-    {"Image62", 430, 104, 10, 10, false},
-    {"Image63", 456, 104, 10, 10, false},
-    {"Image27", 180, 161, 41, 49, false},
-    {"Image28", 480, 161, 41, 49, false},
-    {"Image64", 136, 168, 25, 33, true},
-    {"Image65", 136, 168, 25, 33, false},
-    {"Image66", 136, 168, 25, 33, false},
-    {"Image67", 136, 168, 25, 33, false},
-    {"Image68", 136, 168, 25, 33, false},
-    {"Image69", 540, 168, 25, 33, false},
-    {"Image70", 540, 168, 25, 33, false},
-    {"Image71", 540, 168, 25, 33, false},
-    {"Image72", 540, 168, 25, 33, false},
-    {"Image73", 540, 168, 25, 33, true},
-}};
-
 class IndicatorsTest : public testing::Test {
 protected:
-    TPictureControls controls{kIndicatorsAsCreated};
+    TPictureControls controls{testsupport::kIndicatorsAsCreated};
     view::TIndicators indicators{controls.Lookup()};
     sim::TSimState state;
     sim::TTraces traces;

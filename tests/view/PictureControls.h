@@ -2,6 +2,7 @@
 // rectangles and visibility, and the lookup by name that the operations bind to.
 #pragma once
 
+#include "support/PictureDesignRows.h"
 #include "ui/Image.h"
 #include "view/ControlLookup.h"
 
@@ -11,11 +12,7 @@
 #include <string>
 #include <string_view>
 
-struct TPictureDesign {
-    std::string_view Name;
-    int Left, Top, Width, Height;
-    bool Visible;
-};
+using testsupport::TPictureDesign;
 
 class TPictureControls {
 public:
