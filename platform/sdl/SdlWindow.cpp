@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/DisplayWatch.h"
 #include "platform/sdl/ScreenDensity.h"
 #include "platform/sdl/WindowIdentity.h"
 
@@ -67,6 +68,7 @@ bool TSdlWindow::Open(int left, int top) {
     // The frame is composed in memory and copied to the window as it is; presenting it through
     // OpenGL would only add a texture upload and, on software GL, a pool of worker threads.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    WatchDisplay();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         error_ = std::string("cannot start the window system: ") + SDL_GetError();
         return false;
@@ -93,6 +95,7 @@ bool TSdlWindow::Open(int left, int top) {
     if (SDL_GetWindowBordersSize(window_, &frameTop, &frameLeft, nullptr, nullptr) == 0) {
         SDL_SetWindowPosition(window_, placed.Left + frameLeft, placed.Top + frameTop);
     }
+    WatchWindow(window_);
     SDL_ShowWindow(window_);
     form_.SetPresenter(this);
     PresentAll();
@@ -180,7 +183,7 @@ void TSdlWindow::PresentAll() {
     SDL_UpdateWindowSurface(window_);
 }
 
-void TSdlWindow::RunEventLoop() {
+TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
     ui::TTimerService& timers = form_.Timers();
     for (;;) {
         const auto now = static_cast<std::int64_t>(SDL_GetTicks64());
@@ -195,9 +198,10 @@ void TSdlWindow::RunEventLoop() {
                      : SDL_WaitEvent(&event) != 0;
         if (!got) continue;
         timers.SetNow(static_cast<std::int64_t>(SDL_GetTicks64()));
+        if (WindowDestroyed(event)) return TEnd::Destroyed;
         switch (event.type) {
         case SDL_QUIT:
-            return;
+            return TEnd::Closed;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {

@@ -33,8 +33,11 @@ public:
     // returns false with the reason in Error().
     bool Open(int left, int top);
     const std::string& Error() const { return error_; }
+    // How the event loop ended: the user or the desktop closed the window, or another program
+    // destroyed it.
+    enum class TEnd { Closed, Destroyed };
     // Runs until the window is closed.
-    void RunEventLoop();
+    TEnd RunEventLoop();
 
     void Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) override;
 

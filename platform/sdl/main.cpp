@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", app::kProgramName, window.Error().c_str());
         return 1;
     }
-    window.RunEventLoop();
+    // Another program may destroy the window; the program then ends as if it had been closed.
+    if (window.RunEventLoop() == platform::TSdlWindow::TEnd::Destroyed)
+        std::fprintf(stderr, "%s: the window was closed by another program\n", app::kProgramName);
     return 0;
 }

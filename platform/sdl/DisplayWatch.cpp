@@ -1,0 +1,82 @@
+#include "platform/sdl/DisplayWatch.h"
+
+#include "app/CommandLine.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#endif
+
+namespace platform {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+// Xlib's handlers are plain functions, so what they need lives here; there is one window.
+::Window watched = 0;
+bool destroyed = false;
+XErrorHandler previousErrorHandler = nullptr;
+
+// Once the window is gone, SDL's requests on it fail until it has closed the window in turn.
+// The first failure may come before the event that tells of the destruction.
+int OnError(Display* display, XErrorEvent* error) {
+    if (watched != 0 && error->resourceid == watched &&
+        (destroyed || error->error_code == BadWindow || error->error_code == BadDrawable)) {
+        destroyed = true;
+        return 0;
+    }
+    return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
+}
+
+// Xlib ends the program when this returns, so it does not return; nothing more can be sent
+// to the display, nor any of SDL's own clean-up at exit.
+[[noreturn]] int OnConnectionLost(Display* display) {
+    std::fprintf(stderr, "%s: the connection to the display %s was lost\n", app::kProgramName,
+                 DisplayString(display));
+    std::fflush(stderr);
+    ::_exit(kDisplayLostStatus);
+}
+
+} // namespace
+#endif
+
+// Set before SDL opens the display: SDL puts back the handler it found when it closes the
+// display again, and the failures of closing a window that is already gone arrive only then.
+void WatchDisplay() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    previousErrorHandler = XSetErrorHandler(OnError);
+    XSetIOErrorHandler(OnConnectionLost);
+#endif
+}
+
+void WatchWindow([[maybe_unused]] SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    watched = info.info.x11.window;
+    destroyed = false;
+    // The window's destruction comes only as an X event of its own.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+#endif
+}
+
+bool WindowDestroyed([[maybe_unused]] const SDL_Event& event) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type == DestroyNotify && x.xdestroywindow.window == watched && watched != 0)
+        destroyed = true;
+    return destroyed;
+#else
+    return false;
+#endif
+}
+
+} // namespace platform
