@@ -2,7 +2,7 @@
 # Installs the Debian packages that building (with "web", building the web page too; with
 # "package", packaging; with "test", testing everything) needs, when they are missing. As root
 # it uses apt-get; otherwise it names the packages to install and stops. "test" also installs
-# the browser test's npm package from its lock file.
+# the browser tests' npm packages (Playwright's core, axe-core) from their lock file.
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
@@ -45,7 +45,8 @@ fi
 
 if [ "${1:-build}" = test ]; then
   browser_test="$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/web"
-  if [ ! -d "$browser_test/node_modules/playwright-core" ]; then
+  if [ ! -d "$browser_test/node_modules/playwright-core" ] ||
+     [ ! -d "$browser_test/node_modules/axe-core" ]; then
     echo "Installing the browser test's npm packages"
     npm ci --prefix "$browser_test" --no-audit --no-fund --loglevel=error
   fi

@@ -7,7 +7,9 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -16,6 +18,13 @@ std::unique_ptr<platform::TWebSession> session;
 // The rectangles handed over by astabilni_take_damage: their count, then left, top, right and
 // bottom of each.
 std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
+// Left, top, right and bottom of the rectangle handed over by astabilni_focus_bounds.
+std::int32_t focusBounds[4] = {0, 0, 0, 0};
+std::string accessibleState;
+
+// The keys that the page passes on, by the numbers it uses: Tab moves the page's own focus.
+constexpr ui::TKey PageKeys[] = {ui::TKey::Space, ui::TKey::Return, ui::TKey::Up,
+                                 ui::TKey::Down,  ui::TKey::Prior,  ui::TKey::Next};
 
 } // namespace
 
@@ -45,6 +54,41 @@ EMSCRIPTEN_KEEPALIVE void astabilni_release(int x, int y, double now) {
 
 EMSCRIPTEN_KEEPALIVE void astabilni_cancel_press(double now) {
     if (session) session->CancelPress(now);
+}
+
+// A key on the element of the focused control: key is 0 Space, 1 Return, 2 Up, 3 Down,
+// 4 Page Up, 5 Page Down; anything else is ignored.
+EMSCRIPTEN_KEEPALIVE void astabilni_key(int key, int down, double now) {
+    if (!session || key < 0 || key >= static_cast<int>(std::size(PageKeys))) return;
+    session->KeyAt({PageKeys[key]}, down != 0, now);
+}
+
+// The page's element for the index-th control of the focus order took the focus (-1: the
+// focus left them all); byKeyboard when the browser marks it as a keyboard focus.
+EMSCRIPTEN_KEEPALIVE int astabilni_focus(int index, int byKeyboard, double now) {
+    return session && session->SetFocus(index, byKeyboard != 0, now) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int astabilni_focus_count() {
+    return session ? session->FocusCount() : 0;
+}
+
+// The client rectangle of the index-th control of the focus order: left, top, right and bottom
+// (right and bottom exclusive) at the returned address.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_focus_bounds(int index) {
+    const ui::TRect r = session ? session->FocusBounds(index) : ui::TRect{};
+    focusBounds[0] = r.Left;
+    focusBounds[1] = r.Top;
+    focusBounds[2] = r.Right;
+    focusBounds[3] = r.Bottom;
+    return focusBounds;
+}
+
+// The state the page tells assistive technology (see TWebSession::AccessibleState), as UTF-8
+// text that stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* astabilni_accessible_state() {
+    accessibleState = session ? session->AccessibleState() : std::string();
+    return accessibleState.c_str();
 }
 
 // The next timer deadline in the page's milliseconds, or -1 while no timer is enabled.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -27,6 +28,18 @@ public:
     // The page lost the pointer (hidden, left for another tab or window): a press under way
     // ends without its action.
     void CancelPress(double now);
+    // A key pressed or released on the page's element for the focused control.
+    void KeyAt(ui::TKeyStroke stroke, bool down, double now);
+    // The focus follows the page's own elements: index into the focus order, or -1 for none.
+    // False for an index outside the order.
+    bool SetFocus(int index, bool byKeyboard, double now);
+    int FocusCount() const { return static_cast<int>(form_.FocusOrder().size()); }
+    // The client rectangle of the index-th control of the focus order (empty outside it).
+    ui::TRect FocusBounds(int index) const;
+    // What the page tells assistive technology, one value a line: running (0 or 1), slow motion
+    // (0 or 1), START's caption, the four positions R2, C2, R3, C1, the readouts of Label20
+    // and Label31, and the conducting transistor (1, 2, or 0 for none).
+    std::string AccessibleState() const;
     // Runs every timer due by now, each once (a late timer does not catch up).
     void RunTimers(double now);
     // The time of the next timer expiry; none while no timer is enabled.

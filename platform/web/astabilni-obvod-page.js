@@ -1,5 +1,6 @@
 // Astabilní obvod in a web page. The program composes its window into a frame of its own;
-// this script draws the changed part of that frame 1:1 into the canvas, passes presses and
+// this script draws the changed part of that frame 1:1 into the canvas (the layout script
+// sizes it, the accessible controls' script adds the keyboard and assistive technology), passes presses and
 // releases on the canvas as client pixels of the window, and runs the program's timers from
 // their deadlines. With no timer enabled nothing is scheduled, so a stopped page costs no CPU.
 'use strict';
@@ -7,6 +8,8 @@
 (function () {
   const canvas = document.getElementById('astabilni-obvod');
   const status = document.getElementById('status');
+  const layout = astabilniLayout(canvas.width, canvas.height);
+  layout.layout();
 
   function fail(error) {
     status.className = 'error';
@@ -52,8 +55,15 @@
     function onTimeout() {
       timeout = 0;
       m._astabilni_run_timers(performance.now());
+      afterEvent();
+    }
+    // After every event: the changed pixels, the next deadline, and what assistive
+    // technology is told.
+    let accessible = null;
+    function afterEvent() {
       present();
       schedule();
+      if (accessible !== null) accessible.update();
     }
 
     // The client pixel under a pointer, also when the page shows the canvas scaled.
@@ -75,15 +85,13 @@
       try { canvas.setPointerCapture(pointer); } catch (ignored) { /* already gone */ }
       const p = clientPixel(e);
       m._astabilni_press(p.x, p.y, performance.now());
-      present();
-      schedule();
+      afterEvent();
     });
     function release(e, p) {
       if (pointer === null || e.pointerId !== pointer) return;
       pointer = null;
       m._astabilni_release(p.x, p.y, performance.now());
-      present();
-      schedule();
+      afterEvent();
     }
     canvas.addEventListener('pointerup', (e) => release(e, clientPixel(e)));
     canvas.addEventListener('pointercancel', (e) => release(e, { x: -1, y: -1 }));
@@ -119,8 +127,9 @@
       present();
     });
 
-    present();
-    schedule();
+    accessible = astabilniAccessibleControls(m, afterEvent);
+    layout.layout();
+    afterEvent();
     status.hidden = true;
     // What the page's own test reads: that the program runs, and Timer1's ticks so far.
     window.astabilniObvod = { ready: true, timer1Ticks: () => m._astabilni_timer1_ticks() };

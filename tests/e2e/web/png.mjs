@@ -90,3 +90,26 @@ export function regionDiffers(a, b, r) {
   }
   return false;
 }
+
+// The image with every pixel a k x k block, as the window shows its frame at a whole factor.
+export function enlarged(image, k) {
+  const width = image.width * k, height = image.height * k;
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const from = ((Math.floor(y / k) * image.width) + Math.floor(x / k)) * 4;
+      image.rgba.copy(rgba, (y * width + x) * 4, from, from + 4);
+    }
+  }
+  return { width, height, rgba };
+}
+
+// The part of an image from (x, y) of width x height pixels.
+export function cropped(image, x, y, width, height) {
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let row = 0; row < height; ++row) {
+    const from = ((y + row) * image.width + x) * 4;
+    image.rgba.copy(rgba, row * width * 4, from, from + width * 4);
+  }
+  return { width, height, rgba };
+}

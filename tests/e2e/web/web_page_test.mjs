@@ -5,20 +5,17 @@
 // usage: node web_page_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync }
-  from 'node:fs';
+import { copyFileSync, mkdirSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
-import { compareImages, decodePng, regionDiffers } from './png.mjs';
+import * as lib from './page-lib.mjs';
+import { decodePng, regionDiffers } from './png.mjs';
 import { serveFolder } from './static-server.mjs';
 
 const [webDir, headlessProgram, workDir] = process.argv.slice(2).map((a) => resolve(a));
-const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const page = 'astabilni-obvod.html';
-const clientWidth = 617, clientHeight = 633;
-const tickMs = 200;
+const { clientWidth, clientHeight, tickMs, assertSame, ticks, waitForTicks, openPage,
+        launchChromium } = lib;
 // Small enough to send by mail or to upload to a learning platform.
 const maxPageBytes = 300 * 1024;
 
@@ -29,20 +26,8 @@ const c2Up = { x: 101, y: 76 }; // the upper arrow of UpDown3 (C2): 50 µF, then
 const plot1 = { x: 20, y: 274, w: 562, h: 48 }; // PaintBox1
 const readout = { x: 59, y: 176, w: 39, h: 19 }; // Label20, R2·C2·ln 2
 
-function headlessFrame(history, name) {
-  const png = join(workDir, `${name}-headless.png`);
-  const input = [...history, `png ${png}`].join('\n') + '\n';
-  const run = spawnSync(headlessProgram, { input, encoding: 'utf8' });
-  assert.equal(run.status, 0, `headless driver failed: ${run.stderr}`);
-  return decodePng(readFileSync(png));
-}
-
-async function canvasFrame(tab, name) {
-  const url = await tab.evaluate(() => document.querySelector('canvas').toDataURL('image/png'));
-  const bytes = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
-  writeFileSync(join(workDir, `${name}-canvas.png`), bytes);
-  return decodePng(bytes);
-}
+const headlessFrame = (history, name) => lib.headlessFrame(headlessProgram, workDir, history, name);
+const canvasFrame = (tab, name) => lib.canvasFrame(tab, workDir, name);
 
 // What the screen shows of the canvas; only meaningful while it is shown 1:1. A centred
 // canvas of odd width starts half a pixel in, and the browser paints it at the rounded place.
@@ -51,11 +36,6 @@ async function screenFrame(tab, name) {
   const clip = { x: Math.round(box.x), y: Math.round(box.y), width: clientWidth, height: clientHeight };
   const bytes = await tab.screenshot({ clip, path: join(workDir, `${name}-screen.png`) });
   return decodePng(bytes);
-}
-
-function assertSame(actual, expected, what) {
-  const { differing, first } = compareImages(actual, expected);
-  assert.equal(differing, 0, `${what}: ${differing} pixels differ, the first at ${first}`);
 }
 
 // The page position of a client pixel's centre, whatever size the canvas is shown at.
@@ -75,49 +55,6 @@ async function clickAt(tab, p) {
 async function tapAt(tab, p) {
   const at = await pagePoint(tab, p);
   await tab.touchscreen.tap(at.x, at.y);
-}
-
-const ticks = (tab) => tab.evaluate(() => window.astabilniObvod.timer1Ticks());
-
-async function waitForTicks(tab, n) {
-  await tab.waitForFunction((k) => window.astabilniObvod.timer1Ticks() >= k, n, { timeout: 15000 });
-}
-
-// Counts the page's calls of setTimeout, setInterval and requestAnimationFrame, so that the
-// test can tell that a stopped page schedules nothing.
-function countScheduling() {
-  window.schedulingCalls = 0;
-  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
-    const original = window[name];
-    window[name] = function (...args) {
-      ++window.schedulingCalls;
-      return original.apply(this, args);
-    };
-  }
-}
-
-async function openPage(context, url) {
-  const tab = await context.newPage();
-  const problems = [];
-  tab.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-  tab.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
-  await tab.addInitScript(countScheduling);
-  await tab.goto(url);
-  await tab.waitForFunction(() => window.astabilniObvod?.ready === true, null, { timeout: 15000 });
-  return { tab, problems };
-}
-
-// Debian's Chromium, headless, quiet on the network; every launch comes with a fresh profile
-// in a temporary folder. Its sandbox cannot run as root, and Playwright then passes
-// --no-sandbox.
-function launchChromium() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    chromiumSandbox: process.getuid() !== 0,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
 }
 
 // Runs the animation with START until Timer1 has ticked a few more times, stops it, and

@@ -1,0 +1,75 @@
+// Shared steps of the browser tests: Debian's Chromium, a page opened and ready, the frame of
+// its canvas, the headless driver's frame after the same history, and exact comparison.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import { compareImages, decodePng } from './png.mjs';
+
+export const clientWidth = 617, clientHeight = 633;
+export const tickMs = 200;
+
+// The frame of the headless driver after the commands of history, written to WORKDIR.
+export function headlessFrame(program, workDir, history, name) {
+  const png = join(workDir, `${name}-headless.png`);
+  const input = [...history, `png ${png}`].join('\n') + '\n';
+  const run = spawnSync(program, { input, encoding: 'utf8' });
+  assert.equal(run.status, 0, `headless driver failed: ${run.stderr}`);
+  return decodePng(readFileSync(png));
+}
+
+export async function canvasFrame(tab, workDir, name) {
+  const url = await tab.evaluate(() => document.querySelector('canvas').toDataURL('image/png'));
+  const bytes = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
+  writeFileSync(join(workDir, `${name}-canvas.png`), bytes);
+  return decodePng(bytes);
+}
+
+export function assertSame(actual, expected, what) {
+  const { differing, first } = compareImages(actual, expected);
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ, the first at ${first}`);
+}
+
+export const ticks = (tab) => tab.evaluate(() => window.astabilniObvod.timer1Ticks());
+
+export async function waitForTicks(tab, n) {
+  await tab.waitForFunction((k) => window.astabilniObvod.timer1Ticks() >= k, n, { timeout: 15000 });
+}
+
+// Counts the page's calls of setTimeout, setInterval and requestAnimationFrame, so that a
+// test can tell that a stopped page schedules nothing.
+function countScheduling() {
+  window.schedulingCalls = 0;
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name];
+    window[name] = function (...args) {
+      ++window.schedulingCalls;
+      return original.apply(this, args);
+    };
+  }
+}
+
+export async function openPage(context, url) {
+  const tab = await context.newPage();
+  const problems = [];
+  tab.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  tab.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
+  await tab.addInitScript(countScheduling);
+  await tab.goto(url);
+  await tab.waitForFunction(() => window.astabilniObvod?.ready === true, null, { timeout: 15000 });
+  return { tab, problems };
+}
+
+// Debian's Chromium, headless, quiet on the network; every launch comes with a fresh profile
+// in a temporary folder. Its sandbox cannot run as root, and Playwright then passes
+// --no-sandbox.
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    chromiumSandbox: process.getuid() !== 0,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+}
