@@ -9,7 +9,7 @@ import { copyFileSync, mkdirSync, readdirSync, rmSync, statSync } from 'node:fs'
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import * as lib from './page-lib.mjs';
-import { decodePng, regionDiffers } from './png.mjs';
+import { compareImages, decodePng, regionDiffers } from './png.mjs';
 import { serveFolder } from './static-server.mjs';
 
 const [webDir, headlessProgram, workDir] = process.argv.slice(2).map((a) => resolve(a));
