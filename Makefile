@@ -77,7 +77,7 @@ bench: test-deps
 	cmake --build $(BUILD) -j$(JOBS) --target astabilni-bench astabilni-obvod
 	$(BUILD)/bench/astabilni-bench $(BENCH_ARGS)
 	tests/e2e/with-display.sh bench/window_cpu.sh $(BUILD)/platform/sdl/astabilni-obvod \
-	  $(WINDOW_SECONDS)
+	  $(WINDOW_SECONDS) $(BUILD)/bench/astabilni-bench
 
 # The web page as one file that holds its script and the WebAssembly module, ready to copy
 # anywhere. Older builds wrote the script and the module beside it; those files go.

@@ -43,6 +43,11 @@ public:
                         name.c_str(), seconds / copy, seconds / full, Counter(name, "damaged_px"));
         }
         for (const std::string& name : order_) {
+            if (name.rfind("BM_Present", 0) != 0) continue;
+            std::printf("  %-44s %6.2f x copy  %6.0f px in %2.0f rectangles\n", name.c_str(),
+                        Seconds(name) / copy, Counter(name, "changed_px"), Counter(name, "rects"));
+        }
+        for (const std::string& name : order_) {
             if (name.rfind("BM_ComposeShare/", 0) != 0) continue;
             const double seconds = Seconds(name);
             const double px = Counter(name, "px");

@@ -23,7 +23,7 @@ set(ASTABILNI_USES_tests/assets assets ui support)
 set(ASTABILNI_USES_tests/view view ui sim assets support)
 set(ASTABILNI_USES_tests/platform platform app ui support)
 set(ASTABILNI_USES_tests sim ui assets view app tools platform support)
-set(ASTABILNI_USES_bench sim ui assets view app tools)
+set(ASTABILNI_USES_bench sim ui assets view app tools platform)
 
 # System headers that only one folder may include.
 set(ASTABILNI_SYSTEM_HEADER_RULES "SDL:platform/sdl" "windows.h:platform/win32")

@@ -116,11 +116,16 @@ ui::TRect BlitFromCorner(const ui::TBitmap& frame, const ui::TRect& design, int 
         }
         // At a whole factor each design pixel becomes a run of f; the rows below it are copies.
         const bool same = format.MatchesFrame();
-        for (int x = area.Left, column = x / f; x < area.Right; x += f, ++column) {
-            const std::uint32_t pixel =
-                same ? src[column] | format.Opaque : format.Pixel(src[column]);
-            std::fill_n(dst + x, std::min(f, area.Right - x), pixel);
+        const auto pixelOf = [&](int column) {
+            return same ? src[column] | format.Opaque : format.Pixel(src[column]);
+        };
+        int x = area.Left, column = x / f;
+        if (f == 2) { // the common dense screen, in pairs the compiler can keep in registers
+            for (; x + 2 <= area.Right; x += 2, ++column)
+                dst[x] = dst[x + 1] = pixelOf(column);
         }
+        for (; x < area.Right; x += f, ++column)
+            std::fill_n(dst + x, std::min(f, area.Right - x), pixelOf(column));
     }
     return area;
 }

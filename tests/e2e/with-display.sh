@@ -27,4 +27,4 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 [ -s "$number" ] || { echo "with-display.sh: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(cat "$number")" "$@"
+DISPLAY=":$(cat "$number")" ASTABILNI_X_SERVER_PID=$xvfb "$@"

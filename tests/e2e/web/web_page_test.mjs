@@ -266,6 +266,50 @@ test('the page runs from a subfolder of a web space that knows nothing of WebAss
     }
   });
 
+// What a tick costs the page's main thread, from Chromium's own task time, against a copy of a
+// frame's bytes measured in the same page. Printed for docs/performance.md; the targets are
+// the benchmarks' business, not this test's.
+test('the page\'s main-thread time per tick is measured', async () => {
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext({ viewport: { width: 800, height: 760 } });
+    const { tab, problems } = await openPage(context, server.url(page));
+    const cdp = await context.newCDPSession(tab);
+    await cdp.send('Performance.enable');
+    const taskSeconds = async () => {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      return metrics.find((m) => m.name === 'TaskDuration').value;
+    };
+    const copyMs = await tab.evaluate(([w, h]) => {
+      const from = new Uint8ClampedArray(w * h * 4).fill(7), to = new Uint8ClampedArray(w * h * 4);
+      const times = [];
+      for (let run = 0; run < 9; ++run) {
+        const t0 = performance.now();
+        for (let i = 0; i < 50; ++i) to.set(from);
+        times.push((performance.now() - t0) / 50);
+      }
+      return times.sort((a, b) => a - b)[4];
+    }, [clientWidth, clientHeight]);
+    await clickAt(tab, start);
+    await waitForTicks(tab, 2);
+    const [ticks0, task0] = [await ticks(tab), await taskSeconds()];
+    await tab.waitForTimeout(40 * tickMs);
+    const [ticks1, task1] = [await ticks(tab), await taskSeconds()];
+    await clickAt(tab, start);
+    const ran = ticks1 - ticks0;
+    assert.ok(ran >= 20, `only ${ran} ticks in ${40 * tickMs} ms`);
+    const perTickMs = ((task1 - task0) * 1000) / ran;
+    console.log(`web page: main thread ${perTickMs.toFixed(3)} ms per tick over ${ran} ticks, ` +
+                `${(perTickMs / copyMs).toFixed(1)} frame copies (a copy of the frame's bytes ` +
+                `in the page: ${(copyMs * 1000).toFixed(1)} us)`);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
 test('the page is one file that runs when opened from a disk', async () => {
   assert.deepEqual(readdirSync(webDir), [page], 'the web folder holds more than the page');
   const bytes = statSync(join(webDir, page)).size;
