@@ -13,6 +13,15 @@
 
 namespace app {
 
+// The client area of the window, in pixels at 96 dpi.
+constexpr int DesignClientWidth = 617;
+constexpr int DesignClientHeight = 633;
+
+// Timer1's period in milliseconds: one tick of the model at normal speed and in slow motion
+// ("Zpomalení"), which shows the same ticks three times more slowly.
+constexpr int TickInterval = 200;
+constexpr int SlowTickInterval = 600;
+
 struct TPictureDesign {
     std::string_view Name;
     ui::TRect Bounds; // Left, Top, Right, Bottom in client pixels

@@ -53,7 +53,7 @@ void TForm1::StopRun() {
 void TForm1::Panel3Click(ui::TObject*) {
     const bool slow = Panel3->Color() == ui::clBtnFace;
     ShowPressed(*Panel3, slow);
-    Timer1->SetInterval(slow ? 600 : 200);
+    Timer1->SetInterval(slow ? SlowTickInterval : TickInterval);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/astabilni_obvod.h"
 
 #include "app/FormDesign.h"
+#include "sim/Levels.h"
 #include "view/Traces.h"
 
 #include <cassert>
@@ -16,7 +17,8 @@ public:
     void Build() {
         form_.SetCaption("Astabilní obvod");
         form_.SetColor(ui::clWhite);
-        form_.Panel4 = &Add<ui::TPanel>(form_, "Panel4", ui::TRect{0, 0, 617, 633});
+        form_.Panel4 = &Add<ui::TPanel>(form_, "Panel4",
+                                        ui::TRect{0, 0, DesignClientWidth, DesignClientHeight});
         form_.Panel4->SetBevelOuter(ui::TBevelCut::bvNone);
         form_.Panel4->SetColor(ui::clWhite);
         for (const TPictureDesign& d : Panel4Graphics()) {
@@ -36,7 +38,7 @@ public:
         }
         form_.timer1_ = std::make_unique<ui::TTimer>(form_.Timers(), "Timer1");
         form_.Timer1 = form_.timer1_.get();
-        form_.Timer1->SetInterval(200);
+        form_.Timer1->SetInterval(TickInterval);
         BindNamedControls();
         Wire();
         std::vector<ui::TWinControl*> focusOrder;
@@ -173,8 +175,8 @@ void TForm1::FormCreate(ui::TObject*) {
     ResetTraces();
     Sim.TicksT1 = 0;
     Sim.TicksT2 = 0;
-    Sim.ChargeDirC2 = -1;
-    Sim.ChargeDirC1 = -1;
+    Sim.ChargeDirC2 = sim::Recovering;
+    Sim.ChargeDirC1 = sim::Recovering;
 }
 
 void TForm1::Timer1Timer(ui::TObject*) {

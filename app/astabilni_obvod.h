@@ -3,6 +3,7 @@
 // START, STOP and the parameter changes call.
 #pragma once
 
+#include "app/FormDesign.h"
 #include "assets/Pictures.h"
 #include "sim/Oscillator.h"
 #include "ui/Form.h"
@@ -29,8 +30,8 @@ std::string TauLn2Text(std::int16_t R, std::int16_t C);
 
 class TForm1 : public ui::TForm, public sim::ITickSteps, public sim::IParameters {
 public:
-    static constexpr int DesignClientWidth = 617;
-    static constexpr int DesignClientHeight = 633;
+    static constexpr int DesignClientWidth = app::DesignClientWidth;
+    static constexpr int DesignClientHeight = app::DesignClientHeight;
 
     TForm1();
     ~TForm1() override;

@@ -1,5 +1,6 @@
 #include "assets/AppIcon.h"
 
+#include "assets/Palette.h"
 #include "assets/SchematicGeometry.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr double kTileInset = 1, kTileEdge = 1, kTileRadius = 8;
 constexpr ui::TColor kTileEdgeColour = ui::clGray;
 constexpr ui::TColor kLineColour = ui::clBlack;
 // The light yellow of a conducting transistor's highlight.
-constexpr ui::TColor kHighlightColour = ui::Rgb(0xFF, 0xFF, 0x80);
+constexpr ui::TColor kHighlightColour = LightYellow;
 // The schematic's thinnest line in the icon, 2 px, is drawn at least this many icon pixels wide.
 constexpr double kThinnestLine = 2, kThinnestLinePixels = 1.25;
 // Each pixel is the mean of kSamples x kSamples points inside it.

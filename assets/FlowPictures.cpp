@@ -1,3 +1,4 @@
+#include "assets/Palette.h"
 #include "assets/Pictures.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ constexpr int DashPeriod = 16;
 constexpr int DashCount = 97;
 constexpr int PatternLength = (DashCount - 1) * DashPeriod + DashLength;
 constexpr int StripBreadth = 15;
-
-constexpr ui::TColor Azure = ui::Rgb(0, 0x80, 0xFF);
 
 // One 45-degree stroke of the diagonal picture, 3 px thick, starting at column `column` of
 // row `row` and running down to the right over nine rows.

@@ -1,4 +1,6 @@
+#include "assets/Palette.h"
 #include "assets/Pictures.h"
+#include "assets/SchematicGeometry.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,11 +10,11 @@
 namespace assets {
 namespace {
 
-constexpr ui::TColor LightYellow = ui::Rgb(0xFF, 0xFF, 0x80);
-
-// T1's circle box, 41 x 42 at (180, 161) in the window, lies at (60, 153) of the schematic,
-// which is placed at (120, 8).
-constexpr ui::TRect HighlightBox = ui::TRect::FromBounds(180 - 120, 161 - 8, 41, 42);
+// The box of T1's circle in the schematic picture's own pixels.
+ui::TRect HighlightBox() {
+    return schematic::TransistorT1().Circle.Rect().Offset(-schematic::kOrigin.X,
+                                                          -schematic::kOrigin.Y);
+}
 
 // Whether the centre of pixel (x, y) of the box lies inside the ellipse inscribed in the box.
 // With w and h the box's size: ((2x + 1 - w) / w)^2 + ((2y + 1 - h) / h)^2 <= 1, in integers.
@@ -125,9 +127,10 @@ ui::TBitmap DrawPlusMark() {
 }
 
 ui::TBitmap DrawTransistorHighlight(const ui::TBitmap& schematic) {
-    assert(ui::Intersect(HighlightBox, schematic.Rect()) == HighlightBox &&
+    const ui::TRect box = HighlightBox();
+    assert(ui::Intersect(box, schematic.Rect()) == box &&
            "the schematic does not hold T1's circle");
-    ui::TBitmap piece = schematic.Crop(HighlightBox);
+    ui::TBitmap piece = schematic.Crop(box);
     // On a schematic without a drawn circle the box's own ellipse stands for it.
     const bool drawn = HasDrawing(piece);
     for (int y = 0; y < piece.Height(); ++y) {

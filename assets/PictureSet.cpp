@@ -1,3 +1,4 @@
+#include "assets/Palette.h"
 #include "assets/Pictures.h"
 
 namespace assets {
@@ -16,15 +17,14 @@ TPictureSet BuildPictures() {
     set.Set(Patch52, ui::MakePicture(DrawPatch(TPatch::Image52)));
     set.Set(Patch57, ui::MakePicture(DrawPatch(TPatch::Image57)));
     set.Set(Patch76, ui::MakePicture(DrawPatch(TPatch::Image76)));
-    constexpr ui::TColor azure = ui::Rgb(0, 0x80, 0xFF);
     set.Set(DashHorizontalRed,
             ui::MakePicture(DrawDashStrip(ui::clRed, TDashOrientation::Horizontal, 3000)));
     set.Set(DashHorizontalAzure,
-            ui::MakePicture(DrawDashStrip(azure, TDashOrientation::Horizontal, 3000)));
+            ui::MakePicture(DrawDashStrip(Azure, TDashOrientation::Horizontal, 3000)));
     set.Set(DashVerticalRed,
             ui::MakePicture(DrawDashStrip(ui::clRed, TDashOrientation::Vertical, 1552)));
     set.Set(DashVerticalAzure,
-            ui::MakePicture(DrawDashStrip(azure, TDashOrientation::Vertical, 3000)));
+            ui::MakePicture(DrawDashStrip(Azure, TDashOrientation::Vertical, 3000)));
     ui::TBitmap diagonal = DrawDiagonalDashes();
     set.Set(DiagonalDownLeft, ui::MakePicture(diagonal.Mirrored()));
     set.Set(DiagonalDownRight, ui::MakePicture(std::move(diagonal)));

@@ -5,24 +5,12 @@
 // before it left it, so a half that switches on shows its on-block in the same tick.
 #include "sim/Oscillator.h"
 
+#include "sim/Levels.h"
+
 namespace sim {
 
 namespace {
 
-// Pixel rows of the plots (30 rows from an axis stand for the supply voltage).
-constexpr std::int32_t ChargedLevel = 10;        // a capacitor charged to the supply level
-constexpr std::int32_t SwitchLevel = 44;         // the base voltage that turns a transistor on
-constexpr std::int32_t BaseLevelOffset = 45;     // u_be = 45 - u_C while the transistor is off
-constexpr std::int32_t ConductingBase = 3;       // u_be of a conducting transistor
-constexpr std::int32_t ConductingCollector = 38; // u_ce of a conducting transistor
-// Strip thicknesses in pixels.
-constexpr std::int32_t FullCurrent = 4;
-constexpr std::int32_t HalfCurrent = 2;
-constexpr std::int32_t BaseCurrent = 2;
-constexpr std::int32_t NoCurrent = 0;
-// Dash directions on a capacitor's wires.
-constexpr std::int32_t Charging = +1;
-constexpr std::int32_t Recovering = -1;
 // During its first two ticks the start-up half carries half the current in both collectors.
 constexpr std::int32_t StartUpTicks = 3;
 constexpr std::int32_t LastFlowPhase = 8;

@@ -1,5 +1,6 @@
 #include "view/Indicators.h"
 
+#include "sim/Levels.h"
 #include "sim/Oscillator.h"
 
 #include <cstdlib>
@@ -13,11 +14,6 @@ constexpr std::int32_t ZeroChargeY = 41;
 constexpr int BarBottom = 141;
 // A bar taller than this is a fully charged capacitor: its charging current has stopped.
 constexpr std::int32_t FullBarHeight = 24;
-constexpr std::int32_t ChargeFlowWidth = 2;
-// The u_ce rows of a conducting transistor and of one that is fully off.
-constexpr std::int32_t ConductingY = 38;
-constexpr std::int32_t OffY = 10;
-constexpr std::int32_t FullCollectorFlow = 4;
 
 } // namespace
 
@@ -41,7 +37,7 @@ void TIndicators::UpdateCapacitor(const TCapacitor& capacitor, std::int32_t newe
     const std::int32_t h = ChargeBarHeight(std::abs(newest - ZeroChargeY));
     capacitor.Bar->SetHeight(h);
     capacitor.Bar->SetTop(BarBottom - h);
-    chargeFlow = h > FullBarHeight ? 0 : ChargeFlowWidth;
+    chargeFlow = h > FullBarHeight ? sim::NoCurrent : sim::ChargeCurrent;
     // The plus stands on the plate that is positive: the base side while Y lies below the
     // zero row, the collector side otherwise.
     const bool baseSidePositive = newest > ZeroChargeY;
@@ -56,11 +52,11 @@ void TIndicators::UpdateChargeIndicators(sim::TSimState& state, const sim::TTrac
 
 void TIndicators::UpdateTransistorHighlights(const sim::TSimState& state) {
     // With neither collector at full current (the start-up transient) both keep their state.
-    if (state.CollectorFlowT1 == FullCollectorFlow) {
+    if (state.CollectorFlowT1 == sim::FullCurrent) {
         highlightT1_->SetVisible(true);
         highlightT2_->SetVisible(false);
     }
-    if (state.CollectorFlowT2 == FullCollectorFlow) {
+    if (state.CollectorFlowT2 == sim::FullCurrent) {
         highlightT2_->SetVisible(true);
         highlightT1_->SetVisible(false);
     }
@@ -68,8 +64,10 @@ void TIndicators::UpdateTransistorHighlights(const sim::TSimState& state) {
 
 void TIndicators::UpdateMeter(const TMeter& meter, std::int32_t newest) {
     // The intermediate pictures are not touched: they are never shown.
-    const bool rest = newest == ConductingY;
-    const bool full = !rest && newest == OffY;
+    // The needle rests while the transistor conducts and stands at full scale once it is fully
+    // off, its collector at the supply level.
+    const bool rest = newest == sim::ConductingCollector;
+    const bool full = !rest && newest == sim::ChargedLevel;
     meter.Rest->SetVisible(rest);
     meter.Full->SetVisible(full);
     meter.Middle->SetVisible(!rest && !full);
