@@ -242,6 +242,10 @@ TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
 // The platform's key repeat arrives as further key-downs, which the form takes as further
 // presses; a held F11 toggles only once.
 void TSdlWindow::OnKey(bool down, int sym, int scancode, int modifiers, bool repeat) {
+    // When another window takes the keyboard, SDL lets go of every key still held before it
+    // reports the loss of focus; those releases are not the user's, and acting on them would
+    // click a button whose key was held.
+    if (!down && SDL_GetKeyboardFocus() != window_) return;
     const std::optional<ui::TKeyStroke> stroke = KeyStrokeOf(sym, scancode, modifiers);
     if (!stroke) return;
     if (const std::optional<TZoomCommand> zoom = ZoomCommandOf(*stroke)) {

@@ -3,7 +3,8 @@
 # headless frame doubled; a click there and keys there do what they do in the headless driver;
 # Ctrl+Minus and Ctrl+0 bring it back to 1:1; F11 shows the design centred at the largest
 # whole factor on a white full screen (under a window manager, which full screens need) and a
-# click there lands on the design pixel under the pointer.
+# click there lands on the design pixel under the pointer; a key held while another window takes
+# the focus does nothing.
 # usage: with-display.sh --dpi 96 desktop_zoom.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
 set -euo pipefail
 desktop=$1 headless=$2 work=$3
@@ -76,3 +77,18 @@ awk -v m="$margins" 'BEGIN { want = 1 - (1234 * 1266) / (1920 * 1440); exit !(m 
 key F11
 expect_size 617x633
 expect windowed 1 617x633+0+0 "${script[@]}"
+
+# A key held while another window takes the focus is let go without its action: Space held on
+# START while a second window opens does not start the run.
+key shift+Tab
+xdotool keydown --window "$window" space
+sleep 0.3
+"$desktop" &
+other=$!
+trap 'kill $app $wm $other 2>/dev/null || true' EXIT
+sleep 1.5
+xdotool keyup space
+kill $other
+wait $other 2>/dev/null || true
+sleep 0.8
+expect held 1 617x633+0+0 "${script[@]}" "key Shift+Tab"
