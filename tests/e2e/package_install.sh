@@ -31,7 +31,9 @@ expected=$(sort <<LIST
 ./usr/bin/astabilni-obvod
 ./usr/share/applications/$id.desktop
 ./usr/share/metainfo/$id.metainfo.xml
-./usr/share/doc/astabilni-obvod/Liberation-Fonts.txt
+./usr/share/doc/astabilni-obvod/copyright
+./usr/share/doc/astabilni-obvod/changelog.gz
+./usr/share/man/man1/astabilni-obvod.1.gz
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 $(for size in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done)
 LIST
@@ -40,6 +42,12 @@ echo "files:"
 echo "$files"
 [ "$files" = "$expected" ]
 
+# Debian's own checks of a package: no error and no warning (the notes are printed, and pass).
+lintian_status=0
+lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -v "running with root privileges" "$work/lintian.log" || true
+[ "$lintian_status" -eq 0 ] || { echo "lintian: status $lintian_status"; exit 1; }
+
 # Every dependency resolves on this system; nothing is installed.
 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; exit 1; }
@@ -47,12 +55,31 @@ grep -q "^Inst astabilni-obvod" "$work/apt.log"
 
 root=$work/root
 dpkg -x "$deb" "$root"
-licence=$root/usr/share/doc/astabilni-obvod/Liberation-Fonts.txt
+# The copyright file carries both licences: the program's and the embedded fonts'.
+licence=$root/usr/share/doc/astabilni-obvod/copyright
+grep -q "^License: MIT$" "$licence"
+grep -q "Permission is hereby granted, free of charge" "$licence"
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$licence"
 grep -q "Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation." "$licence"
 
 # The unpacked description finds its menu entry, as a software centre would look for it.
 appstreamcli validate-tree --no-net "$root"
+# A distribution's catalogue made from the unpacked tree holds the program with its icon, and
+# the composer finds nothing above a note in it.
+appstreamcli compose --no-net --origin=astabilni-obvod --result-root="$work/catalogue" \
+  --hints-dir="$work/hints" "$root"
+catalogue=$(gzip -dc "$work/catalogue/usr/share/swcatalog/xml/astabilni-obvod.xml.gz")
+grep -q "<id>$id</id>" <<<"$catalogue"
+for size in 64 128; do
+  grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">$id.png</icon>" <<<"$catalogue"
+  [ -f "$work/catalogue/usr/share/swcatalog/icons/astabilni-obvod/${size}x${size}/$id.png" ]
+done
+hints=$work/hints/astabilni-obvod.hints.yaml
+for tag in $(sed -n '/^- Unit:/,$ s/^ *- tag: //p' "$hints"); do
+  severity=$(grep -A1 -x -- "- Tag: $tag" "$hints" | sed -n 's/^  Severity: //p')
+  echo "composer: $tag ($severity)"
+  case $severity in error | warning) exit 1 ;; esac
+done
 
 entry=$root/usr/share/applications/$id.desktop
 # The entry's icon is in the unpacked icon theme, as the menu looks it up.

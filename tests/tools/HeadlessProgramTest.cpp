@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,7 +35,10 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
 
     TRunResult Run(const std::string& input) const {
         const std::string in = dir_ + "/in", out = dir_ + "/out", err = dir_ + "/err";
@@ -54,7 +58,8 @@ protected:
         std::ofstream(dir_ + "/script.sh")
             << "cd '" << dir_ << "'\nHEADLESS='" << ASTABILNI_HEADLESS_PROGRAM << "'\n"
             << script;
-        std::system((shell + " '" + dir_ + "/script.sh' >'" + dir_ + "/said' 2>&1").c_str());
+        const std::string command = shell + " '" + dir_ + "/script.sh' >'" + dir_ + "/said' 2>&1";
+        if (std::system(command.c_str()) == -1) ADD_FAILURE() << "cannot start " << shell;
         return ReadAll(dir_ + "/said");
     }
 
