@@ -1,10 +1,10 @@
 // The web page for the keyboard, for assistive technology and at every size, in headless
-// Chromium: a keyboard-only session gives the headless driver's frames of the same keys; the
-// accessibility tree holds the six controls with their names, states and values, the readouts
-// in a live region and the description; axe-core finds no violation; the canvas fits a
-// projector's and a phone's viewport without scrolling; at a devicePixelRatio of 1.5 the screen
-// shows every design pixel as a 2 x 2 block of device pixels; on a phone the large tap targets
-// start the run and change a value.
+// Chromium: a keyboard session gives the headless driver's frames of the same keys, and a click
+// in between leaves the focus where it is; the accessibility tree holds the six controls with
+// their names, states and values, the readouts in a live region and the description; axe-core
+// finds no violation; the canvas fits a projector's and a phone's viewport without scrolling;
+// at a devicePixelRatio of 1.5 the screen shows every design pixel as a 2 x 2 block of device
+// pixels; on a phone the large tap targets start the run and change a value.
 // usage: node web_access_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -38,7 +38,7 @@ async function withPage(options, body) {
 
 const desktop = { viewport: { width: 800, height: 760 } };
 
-test('a keyboard-only session gives the frames of the headless key commands', async () => {
+test('a keyboard session gives the frames of the headless key commands', async () => {
   await withPage(desktop, async (tab) => {
     const history = [];
     const step = async (what, keys, commands) => {
@@ -47,6 +47,12 @@ test('a keyboard-only session gives the frames of the headless key commands', as
       assertSame(await canvasFrame(tab, what), headlessFrame(history, what), what);
     };
     await step('tab', () => tab.keyboard.press('Tab'), ['key Tab']);
+    assert.equal(await tab.evaluate(() => document.activeElement.id), 'control-0');
+    // A click on the canvas (R2's upper arrow) leaves the focus where it was.
+    await step('click', async () => {
+      const box = await tab.locator('canvas').boundingBox();
+      await tab.mouse.click(box.x + 101.5, box.y + 48.5);
+    }, ['click 101 48']);
     assert.equal(await tab.evaluate(() => document.activeElement.id), 'control-0');
     await step('space-held', () => tab.keyboard.down(' '), ['keydown space']);
     const before = await ticks(tab);
