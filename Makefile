@@ -4,14 +4,17 @@
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_OUT ?= out/web
+WINDOWS_BUILD ?= build-windows
+WINDOWS_OUT ?= out/windows
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 # Warnings stop the web build only under `make test`.
 WEB_WERROR ?= OFF
+WINDOWS_WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps web-deps package-deps run test test-sanitize test-fuzz bench web package \
+.PHONY: all deps test-deps web-deps package-deps windows-deps windows-build windows run test test-sanitize test-fuzz bench web package \
   clean
 
 all: run
@@ -28,6 +31,9 @@ web-deps:
 package-deps:
 	@scripts/install-deps.sh package
 
+windows-deps:
+	@scripts/install-deps.sh windows
+
 run: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \
 	  -DASTABILNI_BENCH=OFF
@@ -36,8 +42,10 @@ run: deps
 
 test: test-deps
 	$(MAKE) --no-print-directory web WEB_WERROR=ON
+	$(MAKE) --no-print-directory windows WINDOWS_WERROR=ON
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=ON \
-	  -DASTABILNI_BENCH=ON -DASTABILNI_WERROR=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT))
+	  -DASTABILNI_BENCH=ON -DASTABILNI_WERROR=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT)) \
+	  -DASTABILNI_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))
 	cmake --build $(BUILD) -j$(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
@@ -89,6 +97,21 @@ web: web-deps
 	cmake --build $(WEB_BUILD) -j$(JOBS)
 	@echo "The web page is $(WEB_OUT)/astabilni-obvod.html: one file, copy it anywhere and open it"
 
+# The Windows program, cross-built with mingw-w64, with its test programs (run under wine by
+# `make test`).
+windows-build: windows-deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=ON -DASTABILNI_BENCH=OFF \
+	  -DASTABILNI_WERROR=$(WINDOWS_WERROR)
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+
+# What a Windows user downloads: the program alone, a zip of it with the licences, and an
+# installer.
+windows: windows-build
+	mkdir -p $(WINDOWS_OUT)
+	cp $(WINDOWS_BUILD)/platform/win32/astabilni-obvod.exe $(WINDOWS_OUT)/
+	@echo "The Windows program is in $(WINDOWS_OUT)/"
+
 package: package-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \
 	  -DASTABILNI_BENCH=OFF
@@ -96,4 +119,5 @@ package: package-deps
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_OUT) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_OUT) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) \
+	  $(WINDOWS_OUT)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (with "web", building the web page too; with
-# "package", packaging; with "test", testing everything) needs, when they are missing. As root
-# it uses apt-get; otherwise it names the packages to install and stops. "test" also installs
-# the browser tests' npm packages (Playwright's core, axe-core) from their lock file.
+# "package", packaging; with "windows", the Windows build; with "test", testing everything)
+# needs, when they are missing. As root it uses apt-get; otherwise it names the packages to
+# install and stops. "test" also installs the browser tests' npm packages (Playwright's core,
+# axe-core) from their lock file.
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
@@ -12,6 +13,8 @@ test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
                libclang-rt-14-dev librsvg2-bin libxml2-utils)
 package_packages=(dpkg-dev file)
 web_packages=(emscripten)
+# wine64 runs the 64-bit Windows programs; wine brings the `wine` command that starts them.
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64 nsis zip)
 browser_test_packages=(chromium)
 
 wanted=("${build_packages[@]}")
@@ -19,10 +22,12 @@ case "${1:-build}" in
   build) ;;
   web) wanted+=("${web_packages[@]}") ;;
   package) wanted+=("${package_packages[@]}") ;;
+  windows) wanted+=("${windows_packages[@]}") ;;
   test) wanted+=("${test_packages[@]}" "${web_packages[@]}" "${browser_test_packages[@]}"
-                 "${package_packages[@]}")
+                 "${package_packages[@]}" "${windows_packages[@]}")
         command -v npm >/dev/null || wanted+=(npm) ;;
-  *) echo "install-deps.sh: unknown set '${1}' (expected build, web, package or test)" >&2; exit 2 ;;
+  *) echo "install-deps.sh: unknown set '${1}' (expected build, web, package, windows or test)" >&2
+     exit 2 ;;
 esac
 
 missing=()

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,11 @@ namespace {
 // quarantine of freed blocks makes the resident size meaningless, so only the heap is checked.
 constexpr long SoakTicks = 100'000;
 constexpr bool CheckResident = false;
+#elif defined(_WIN32)
+// The native build soaks the same code for the full million ticks; here a tenth checks it on
+// Windows' C library. Windows keeps no /proc; the heap and the allocation count show a leak.
+constexpr long SoakTicks = 100'000;
+constexpr bool CheckResident = false;
 #else
 constexpr long SoakTicks = 1'000'000;
 constexpr bool CheckResident = true;
@@ -38,6 +45,14 @@ constexpr long TicksPerStretch = SoakTicks / Segments / StretchesPerSegment;
 std::int64_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#elif defined(_WIN32)
+    // The C library's heap, block by block.
+    std::int64_t used = 0;
+    _HEAPINFO entry{};
+    while (_heapwalk(&entry) == _HEAPOK) {
+        if (entry._useflag == _USEDENTRY) used += static_cast<std::int64_t>(entry._size);
+    }
+    return used;
 #else
     const struct mallinfo2 m = mallinfo2();
     return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
@@ -45,10 +60,14 @@ std::int64_t HeapInUse() {
 }
 
 std::int64_t ResidentBytes() {
+#if defined(_WIN32)
+    return 0;
+#else
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0, resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 struct TCircuit {

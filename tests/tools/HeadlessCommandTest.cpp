@@ -195,8 +195,13 @@ TEST(HeadlessCommand, LongWordsAreShortenedInMessages) {
     tools::THeadlessDriver driver(form, out);
     const auto error = driver.RunLine("png /nonexistent-folder/" + word, 1);
     ASSERT_TRUE(error.has_value());
+#if defined(_WIN32)
+    const std::string reason = "No such file or directory"; // Windows checks the folder first
+#else
+    const std::string reason = "File name too long";
+#endif
     EXPECT_EQ(*error, "line 1: png: cannot write /nonexistent-folder/" + std::string(20, 'x') +
-                          "...: File name too long");
+                          "...: " + reason);
 }
 
 // Echoes are cut after 40 characters, never inside one, and show every byte that a terminal

@@ -1,0 +1,338 @@
+#include "platform/win32/Win32Window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kClassName[] = L"AstabilniObvod";
+constexpr UINT_PTR kDeadlineTimer = 1;
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+constexpr DWORD kExStyle = 0;
+
+std::wstring Widen(const std::string& utf8) {
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return wide;
+}
+
+std::string LastError(const char* what) {
+    return std::string(what) + " (Windows error " + std::to_string(GetLastError()) + ")";
+}
+
+// The per-monitor density calls came with Windows 10; older systems have one density for all
+// monitors, which the screen's device context reports.
+template <typename F> F UserFunction(const char* name) {
+    return reinterpret_cast<F>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+int WindowDpi(HWND hwnd) {
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = UserFunction<TGetDpiForWindow>("GetDpiForWindow");
+    if (getDpiForWindow != nullptr && hwnd != nullptr) {
+        if (const UINT dpi = getDpiForWindow(hwnd); dpi != 0) return static_cast<int>(dpi);
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void AdjustForDpi(RECT& r, int dpi) {
+    using TAdjust = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjust = UserFunction<TAdjust>("AdjustWindowRectExForDpi");
+    if (adjust == nullptr || !adjust(&r, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi)))
+        AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
+}
+
+std::optional<ui::TKey> KeyOf(WPARAM key) {
+    switch (key) {
+    case VK_TAB:
+        return ui::TKey::Tab;
+    case VK_SPACE:
+        return ui::TKey::Space;
+    case VK_RETURN:
+        return ui::TKey::Return;
+    case VK_UP:
+        return ui::TKey::Up;
+    case VK_DOWN:
+        return ui::TKey::Down;
+    case VK_PRIOR:
+        return ui::TKey::Prior;
+    case VK_NEXT:
+        return ui::TKey::Next;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::int64_t NowMs() {
+    return static_cast<std::int64_t>(GetTickCount64());
+}
+
+} // namespace
+
+TWin32Window::TWin32Window(ui::TForm& form) : form_(form) {}
+
+TWin32Window::~TWin32Window() {
+    form_.SetPresenter(nullptr);
+    if (hwnd_ != nullptr) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+}
+
+bool TWin32Window::Open(HINSTANCE instance, int left, int top) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = &TWin32Window::WindowProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.hIconSm = wc.hIcon;
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
+    wc.lpszClassName = kClassName;
+    if (RegisterClassExW(&wc) == 0) {
+        error_ = LastError("cannot register the window class");
+        return false;
+    }
+    // Created hidden at the design's place; its density is known only once it exists.
+    hwnd_ = CreateWindowExW(kExStyle, kClassName, Widen(form_.Caption()).c_str(), kStyle, left, top,
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    if (hwnd_ == nullptr) {
+        error_ = LastError("cannot open the window");
+        return false;
+    }
+    const int dpi = WindowDpi(hwnd_);
+    const RECT designCorner{left, top, left + 1, top + 1};
+    SetScale(FactorFor(dpi, designCorner));
+    const int f = scale_.Factor();
+    const RECT outer = OuterRect(left * f, top * f, dpi);
+    SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    form_.SetPresenter(this);
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+    return true;
+}
+
+int TWin32Window::FactorFor(int dpi, const RECT& place) const {
+    const int wanted = ScaleFactorForDpi(dpi);
+    if (wanted == 1) return 1;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) return 1;
+    const RECT& work = monitor.rcWork;
+    return FittingScaleFactor(wanted, form_.ClientWidth(), form_.ClientHeight(),
+                              work.right - work.left, work.bottom - work.top);
+}
+
+void TWin32Window::SetScale(int factor) {
+    scale_ = TPixelScale(factor);
+    const int width = form_.ClientWidth() * factor, height = form_.ClientHeight() * factor;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    info_ = {};
+    info_.bmiHeader.biSize = sizeof(info_.bmiHeader);
+    info_.bmiHeader.biWidth = width;
+    info_.bmiHeader.biHeight = -height; // top-down rows, as the frame's
+    info_.bmiHeader.biPlanes = 1;
+    info_.bmiHeader.biBitCount = 32;
+    info_.bmiHeader.biCompression = BI_RGB;
+    BlitScaled(form_.Frame(), form_.Frame().Rect(), scale_, TPixelFormat{},
+               {pixels_.data(), width * 4, width, height});
+}
+
+RECT TWin32Window::OuterRect(int left, int top, int dpi) const {
+    const int f = scale_.Factor();
+    RECT r{0, 0, form_.ClientWidth() * f, form_.ClientHeight() * f};
+    AdjustForDpi(r, dpi);
+    // The design places the outer corner; the frame's width lies left of and above the client.
+    return {left, top, left + (r.right - r.left), top + (r.bottom - r.top)};
+}
+
+void TWin32Window::Show(HDC dc, const ui::TRect& r) const {
+    if (r.Empty()) return;
+    // Only the rows of r are handed over, as a bitmap of their own. Where a source row is
+    // counted from differs between bottom-up and top-down bitmaps (and between systems); for a
+    // source that starts at its own first row both agree.
+    BITMAPINFO rows = info_;
+    rows.bmiHeader.biHeight = -r.Height();
+    const std::uint32_t* first =
+        pixels_.data() +
+        static_cast<std::size_t>(r.Top) * static_cast<std::size_t>(info_.bmiHeader.biWidth);
+    SetDIBitsToDevice(dc, r.Left, r.Top, static_cast<DWORD>(r.Width()),
+                      static_cast<DWORD>(r.Height()), r.Left, 0, 0, static_cast<UINT>(r.Height()),
+                      first, &rows, DIB_RGB_COLORS);
+}
+
+void TWin32Window::Present(const ui::TBitmap& frame, const ui::TRect& changed) {
+    const int width = info_.bmiHeader.biWidth, height = -info_.bmiHeader.biHeight;
+    const ui::TRect drawn = BlitScaled(frame, changed, scale_, TPixelFormat{},
+                                       {pixels_.data(), width * 4, width, height});
+    if (drawn.Empty() || hwnd_ == nullptr) return;
+    HDC dc = GetDC(hwnd_);
+    Show(dc, drawn);
+    ReleaseDC(hwnd_, dc);
+}
+
+void TWin32Window::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    const ui::TRect dirty =
+        ui::TRect::FromBounds(ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+                              ps.rcPaint.bottom - ps.rcPaint.top);
+    const int width = info_.bmiHeader.biWidth, height = -info_.bmiHeader.biHeight;
+    Show(dc, ui::Intersect(dirty, {0, 0, width, height}));
+    // The window's white wherever the window is larger than the frame.
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const auto brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    const RECT right{width, 0, client.right, client.bottom};
+    const RECT below{0, height, std::min<LONG>(width, client.right), client.bottom};
+    if (right.right > right.left) FillRect(dc, &right, brush);
+    if (below.bottom > below.top && below.right > below.left) FillRect(dc, &below, brush);
+    EndPaint(hwnd_, &ps);
+}
+
+void TWin32Window::OnMouse(UINT message, LPARAM lParam) {
+    // Signed: a captured mouse left of or above the window reports negative positions.
+    const ui::TPoint p = scale_.ToDesign(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    form_.Timers().SetNow(NowMs());
+    if (message == WM_LBUTTONDOWN) {
+        if (pressed_) return;
+        pressed_ = true;
+        SetCapture(hwnd_);
+        form_.PressAt(p.X, p.Y);
+    } else {
+        if (!pressed_) return;
+        pressed_ = false;
+        ReleaseCapture();
+        form_.ReleaseAt(p.X, p.Y);
+    }
+    ArmTimer();
+}
+
+bool TWin32Window::OnKey(WPARAM key, bool down) {
+    const std::optional<ui::TKey> k = KeyOf(key);
+    if (!k) return false;
+    const ui::TKeyStroke stroke{*k, (GetKeyState(VK_SHIFT) & 0x8000) != 0,
+                                (GetKeyState(VK_CONTROL) & 0x8000) != 0};
+    form_.Timers().SetNow(NowMs());
+    if (down)
+        form_.PressKey(stroke);
+    else
+        form_.ReleaseKey(stroke);
+    ArmTimer();
+    return true;
+}
+
+void TWin32Window::OnDpiChanged(int dpi, const RECT& suggested) {
+    SetScale(FactorFor(dpi, suggested));
+    // Windows suggests the old size times the density's ratio; the frame takes a whole factor.
+    const RECT outer = OuterRect(suggested.left, suggested.top, dpi);
+    SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+// Every timer due by now runs once; a late one does not pile up ticks.
+void TWin32Window::RunDueTimers() {
+    const std::int64_t now = NowMs();
+    form_.Timers().SetNow(now);
+    while (form_.RunNextTimer(now)) {
+    }
+}
+
+// One window timer, for the earliest deadline of an enabled timer; none while all are off.
+void TWin32Window::ArmTimer() {
+    const std::optional<std::int64_t> deadline = form_.Timers().NextDeadline();
+    if (!deadline) {
+        if (timerArmed_) KillTimer(hwnd_, kDeadlineTimer);
+        timerArmed_ = false;
+        return;
+    }
+    const std::int64_t wait = std::clamp<std::int64_t>(*deadline - NowMs(), 0, 1 << 30);
+    SetTimer(hwnd_, kDeadlineTimer, static_cast<UINT>(std::max<std::int64_t>(wait, 1)), nullptr);
+    timerArmed_ = true;
+}
+
+LRESULT CALLBACK TWin32Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        auto* self = static_cast<TWin32Window*>(create->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->Handle(hwnd, message, wParam, lParam);
+}
+
+LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1; // the paint covers every pixel
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        OnMouse(message, lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        // The capture went elsewhere (another window, a system dialog): the press ends without
+        // a click, as a release outside the window would.
+        if (pressed_ && reinterpret_cast<HWND>(lParam) != hwnd_) {
+            pressed_ = false;
+            form_.Timers().SetNow(NowMs());
+            form_.ReleaseAt(-1, -1);
+            ArmTimer();
+        }
+        return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        if (OnKey(wParam, message == WM_KEYDOWN)) return 0;
+        break;
+    case WM_TIMER:
+        if (wParam == kDeadlineTimer) {
+            RunDueTimers();
+            ArmTimer();
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        hwnd_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+int TWin32Window::RunEventLoop() {
+    MSG msg;
+    BOOL got;
+    while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return got == 0 ? static_cast<int>(msg.wParam) : 1;
+}
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The Windows program under wine shows the headless driver's pixels: the start frame, the frame
+# after START, a run and STOP, and after a click on a spin arrow; a press that leaves the
+# window before its release clicks nothing; closing ends it with status 0. At a density of
+# FACTOR × 96 dpi the client area is the headless frame enlarged FACTOR times, every pixel a
+# block, and clicks land on the design pixel under them.
+# usage: with-display.sh windows_window.sh PREFIX PROGRAM HEADLESS WORKDIR FACTOR
+set -euo pipefail
+export WINEPREFIX=$1 WINEDEBUG=-all
+program=$2 headless=$3 work=$4 factor=$5
+source "$(dirname "$0")/../window-lib.sh"
+mkdir -p "$work"
+width=$((617 * factor)) height=$((633 * factor))
+
+wine "$program" &
+app=$!
+trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
+# Wine maps a helper window of its own too; ours is the visible one with our caption.
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Astabilní obvod$' | head -n 1)
+[ -n "$window" ] || { echo "no window appeared" >&2; exit 1; }
+sleep 1
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+echo "client area: $size"
+[ "$size" = "${width}x${height}" ]
+
+# The headless frame after the commands so far, enlarged by pixel replication.
+history=()
+expected() { # NAME
+  printf '%s\n' "${history[@]}" "png $work/$1-1x.png" | "$headless"
+  convert "$work/$1-1x.png" -sample "$((100 * factor))%" "$work/$1-expected.png"
+}
+shot() { import -window "$window" -crop "${width}x${height}+0+0" +repage "$work/$1.png"; }
+window_x() { echo $(($1 * factor + factor / 2)); }
+click() { # X Y in design pixels
+  xdotool mousemove --window "$window" "$(window_x "$1")" "$(window_x "$2")" click 1
+  sleep 0.5
+  history+=("click $1 $2")
+}
+check() { # NAME: the window shows the headless frame of the history
+  shot "$1"
+  expected "$1"
+  same_picture "$work/$1.png" "$work/$1-expected.png"
+}
+
+check start
+
+# A spin arrow: R2 one step up changes its value and the readout.
+click 101 46
+check spin
+if same_picture "$work/spin.png" "$work/start.png" >/dev/null; then
+  echo "the spin click changed nothing" >&2
+  exit 1
+fi
+
+# A press on START that is released outside the window ends without a click.
+xdotool mousemove --window "$window" "$(window_x 56)" "$(window_x 20)" mousedown 1
+sleep 0.3
+xdotool mousemove --window "$window" "$((width + 40))" "$((height / 2))"
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+check released-outside
+
+if [ "$factor" = 1 ]; then
+  # START, about two seconds, STOP: the plots of some whole number of ticks (200 ms each).
+  xdotool mousemove --window "$window" 56 20 click 1
+  sleep 2
+  xdotool mousemove --window "$window" 56 20 click 1
+  sleep 0.5
+  shot stopped
+  matched=
+  for ticks in $(seq 1 15); do
+    printf '%s\n' "${history[@]}" "click 56 20" "advance $((ticks * 200))" "click 56 20" \
+      "png $work/ticks-$ticks.png" | "$headless"
+    if same_picture "$work/stopped.png" "$work/ticks-$ticks.png" >/dev/null; then
+      matched=$ticks
+      break
+    fi
+  done
+  [ -n "$matched" ] || { echo "the stopped window matches no tick count" >&2; exit 1; }
+  echo "the stopped window shows the frame after $matched ticks"
+fi
+
+# Alt+F4 closes the window as its close button does; the program ends with status 0.
+xdotool key --window "$window" alt+F4 2>/dev/null
+trap - EXIT
+status=0
+timeout 20 tail --pid=$app -f /dev/null || { echo "the program did not end" >&2; kill $app; exit 1; }
+wait $app || status=$?
+echo "exit status after closing: $status"
+[ "$status" = 0 ]
