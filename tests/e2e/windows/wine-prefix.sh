@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Makes the wine prefixes of one test run in FOLDER: FOLDER/96 by one `wineboot -i` (about 5 s),
-# and FOLDER/192, a copy of it whose screen density is 192 dpi (wine takes the density from its
-# registry, not from the X server).
+# Makes the wine prefixes of one test run in FOLDER: FOLDER/96 by one `wineboot -i` (about 5 s);
+# FOLDER/192, a copy of it whose screen density is 192 dpi (wine takes the density from its
+# registry, not from the X server); and FOLDER/console, another copy for the programs without a
+# window. A prefix's wine processes share one desktop, which the first of them opens on its
+# display, so programs without a display never share a prefix with a window.
 # usage: wine-prefix.sh FOLDER
 set -euo pipefail
 folder=$1
@@ -10,7 +12,15 @@ rm -rf "$folder"
 mkdir -p "$folder"
 WINEPREFIX="$folder/96" wineboot -i >/dev/null 2>&1
 WINEPREFIX="$folder/96" wineserver -w
-cp -a "$folder/96" "$folder/192"
+# The copies share the unchanging files (some 700 MB) by hard links; the registry, which wine
+# rewrites, is copied.
+for copy in 192 console; do
+  cp -al "$folder/96" "$folder/$copy"
+  for hive in "$folder/$copy"/*.reg; do
+    rm "$hive"
+    cp "$folder/96/$(basename "$hive")" "$hive"
+  done
+done
 WINEPREFIX="$folder/192" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
   /d 192 /f >/dev/null 2>&1
 WINEPREFIX="$folder/192" wineserver -w
