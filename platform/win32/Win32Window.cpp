@@ -171,14 +171,15 @@ void TWin32Window::Show(HDC dc, const ui::TRect& r) const {
                       first, &rows, DIB_RGB_COLORS);
 }
 
-void TWin32Window::Present(const ui::TBitmap& frame, const ui::TRect& changed) {
+void TWin32Window::Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) {
     const int width = info_.bmiHeader.biWidth, height = -info_.bmiHeader.biHeight;
-    const ui::TRect drawn = BlitScaled(frame, changed, scale_, TPixelFormat{},
-                                       {pixels_.data(), width * 4, width, height});
-    if (drawn.Empty() || hwnd_ == nullptr) return;
-    HDC dc = GetDC(hwnd_);
-    Show(dc, drawn);
-    ReleaseDC(hwnd_, dc);
+    HDC dc = hwnd_ != nullptr ? GetDC(hwnd_) : nullptr;
+    for (const ui::TRect& r : changed) {
+        const ui::TRect drawn = BlitScaled(frame, r, scale_, TPixelFormat{},
+                                           {pixels_.data(), width * 4, width, height});
+        if (dc != nullptr) Show(dc, drawn);
+    }
+    if (dc != nullptr) ReleaseDC(hwnd_, dc);
 }
 
 void TWin32Window::OnPaint() {

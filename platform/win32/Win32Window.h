@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     // Runs until the window is closed; returns the program's exit status.
     int RunEventLoop();
 
-    void Present(const ui::TBitmap& frame, const ui::TRect& changed) override;
+    void Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
