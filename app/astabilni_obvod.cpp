@@ -4,10 +4,55 @@
 #include "sim/Levels.h"
 #include "view/Traces.h"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 #include <stdexcept>
 
 namespace app {
+namespace {
+
+// The controls that TForm1 reaches by name, each with the handler of its event.
+struct TButtonWiring {
+    std::string_view Name;
+    ui::TPanel* TForm1::*Control;
+    void (TForm1::*OnClick)(ui::TObject*);
+};
+constexpr std::array<TButtonWiring, 2> kButtons{{
+    {"Panel2", &TForm1::Panel2, &TForm1::Panel2Click},
+    {"Panel3", &TForm1::Panel3, &TForm1::Panel3Click},
+}};
+
+struct TSpinWiring {
+    std::string_view Name;
+    ui::TUpDown* TForm1::*Control;
+    void (TForm1::*OnClick)(ui::TObject*, ui::TUDBtnType);
+};
+constexpr std::array<TSpinWiring, 4> kSpins{{
+    {"UpDown2", &TForm1::UpDown2, &TForm1::UpDown2Click},
+    {"UpDown3", &TForm1::UpDown3, &TForm1::UpDown3Click},
+    {"UpDown4", &TForm1::UpDown4, &TForm1::UpDown4Click},
+    {"UpDown5", &TForm1::UpDown5, &TForm1::UpDown5Click},
+}};
+
+// The six plots and the trace each one draws: u_C, u_be and u_ce of T1 on the upper three
+// plots, of T2 on the lower three.
+struct TPlotWiring {
+    std::string_view Name;
+    ui::TPaintBox* TForm1::*Control;
+    void (TForm1::*OnPaint)(ui::TObject*);
+    sim::TTrace sim::TTraces::*Trace;
+};
+constexpr std::array<TPlotWiring, view::TPlotScroll::Plots> kPlots{{
+    {"PaintBox1", &TForm1::PaintBox1, &TForm1::PaintBox1Paint, &sim::TTraces::TraceUC1},
+    {"PaintBox2", &TForm1::PaintBox2, &TForm1::PaintBox2Paint, &sim::TTraces::TraceUC2},
+    {"PaintBox3", &TForm1::PaintBox3, &TForm1::PaintBox3Paint, &sim::TTraces::TraceUBE1},
+    {"PaintBox4", &TForm1::PaintBox4, &TForm1::PaintBox4Paint, &sim::TTraces::TraceUBE2},
+    {"PaintBox5", &TForm1::PaintBox5, &TForm1::PaintBox5Paint, &sim::TTraces::TraceUCE1},
+    {"PaintBox6", &TForm1::PaintBox6, &TForm1::PaintBox6Paint, &sim::TTraces::TraceUCE2},
+}};
+
+} // namespace
 
 // Builds the control tree from the design tables, in creation order, and wires the events.
 class TFormBuilder {
@@ -39,7 +84,6 @@ public:
         form_.timer1_ = std::make_unique<ui::TTimer>(form_.Timers(), "Timer1");
         form_.Timer1 = form_.timer1_.get();
         form_.Timer1->SetInterval(TickInterval);
-        BindNamedControls();
         Wire();
         std::vector<ui::TWinControl*> focusOrder;
         for (std::string_view name : FocusOrder())
@@ -94,50 +138,33 @@ private:
         return control;
     }
 
-    void BindNamedControls() {
-        form_.Panel2 = Find<ui::TPanel>("Panel2");
-        form_.Panel3 = Find<ui::TPanel>("Panel3");
-        form_.UpDown2 = Find<ui::TUpDown>("UpDown2");
-        form_.UpDown3 = Find<ui::TUpDown>("UpDown3");
-        form_.UpDown4 = Find<ui::TUpDown>("UpDown4");
-        form_.UpDown5 = Find<ui::TUpDown>("UpDown5");
-        form_.PaintBox1 = Find<ui::TPaintBox>("PaintBox1");
-        form_.PaintBox2 = Find<ui::TPaintBox>("PaintBox2");
-        form_.PaintBox3 = Find<ui::TPaintBox>("PaintBox3");
-        form_.PaintBox4 = Find<ui::TPaintBox>("PaintBox4");
-        form_.PaintBox5 = Find<ui::TPaintBox>("PaintBox5");
-        form_.PaintBox6 = Find<ui::TPaintBox>("PaintBox6");
-        const view::TImageLookup lookup = [this](std::string_view n) -> ui::TImage& {
-            return form_.Image(n);
-        };
-        form_.strips_.emplace(lookup);
-        form_.indicators_.emplace(lookup);
-        form_.plots_.emplace(form_, std::array<view::TPlot, view::TPlotScroll::Plots>{{
-                                        {form_.PaintBox1, &form_.Traces.TraceUC1},
-                                        {form_.PaintBox2, &form_.Traces.TraceUC2},
-                                        {form_.PaintBox3, &form_.Traces.TraceUBE1},
-                                        {form_.PaintBox4, &form_.Traces.TraceUBE2},
-                                        {form_.PaintBox5, &form_.Traces.TraceUCE1},
-                                        {form_.PaintBox6, &form_.Traces.TraceUCE2},
-                                    }});
-    }
-
+    // Binds the named controls of the wiring tables and wires their events to the handlers.
     void Wire() {
         TForm1& f = form_;
         f.OnCreate = [&f](ui::TObject* s) { f.FormCreate(s); };
         f.Timer1->OnTimer = [&f](ui::TObject* s) { f.Timer1Timer(s); };
-        f.Panel2->OnClick = [&f](ui::TObject* s) { f.Panel2Click(s); };
-        f.Panel3->OnClick = [&f](ui::TObject* s) { f.Panel3Click(s); };
-        f.UpDown2->OnClick = [&f](ui::TObject* s, ui::TUDBtnType b) { f.UpDown2Click(s, b); };
-        f.UpDown3->OnClick = [&f](ui::TObject* s, ui::TUDBtnType b) { f.UpDown3Click(s, b); };
-        f.UpDown4->OnClick = [&f](ui::TObject* s, ui::TUDBtnType b) { f.UpDown4Click(s, b); };
-        f.UpDown5->OnClick = [&f](ui::TObject* s, ui::TUDBtnType b) { f.UpDown5Click(s, b); };
-        f.PaintBox1->OnPaint = [&f](ui::TObject* s) { f.PaintBox1Paint(s); };
-        f.PaintBox2->OnPaint = [&f](ui::TObject* s) { f.PaintBox2Paint(s); };
-        f.PaintBox3->OnPaint = [&f](ui::TObject* s) { f.PaintBox3Paint(s); };
-        f.PaintBox4->OnPaint = [&f](ui::TObject* s) { f.PaintBox4Paint(s); };
-        f.PaintBox5->OnPaint = [&f](ui::TObject* s) { f.PaintBox5Paint(s); };
-        f.PaintBox6->OnPaint = [&f](ui::TObject* s) { f.PaintBox6Paint(s); };
+        for (const TButtonWiring& w : kButtons) {
+            ui::TPanel* button = f.*w.Control = Find<ui::TPanel>(w.Name);
+            button->OnClick = [&f, click = w.OnClick](ui::TObject* s) { (f.*click)(s); };
+        }
+        for (const TSpinWiring& w : kSpins) {
+            ui::TUpDown* spin = f.*w.Control = Find<ui::TUpDown>(w.Name);
+            spin->OnClick = [&f, click = w.OnClick](ui::TObject* s, ui::TUDBtnType b) {
+                (f.*click)(s, b);
+            };
+        }
+        std::array<view::TPlot, view::TPlotScroll::Plots> plots{};
+        for (std::size_t i = 0; i < kPlots.size(); ++i) {
+            ui::TPaintBox* box = f.*kPlots[i].Control = Find<ui::TPaintBox>(kPlots[i].Name);
+            box->OnPaint = [&f, paint = kPlots[i].OnPaint](ui::TObject* s) { (f.*paint)(s); };
+            plots[i] = {box, &(f.Traces.*kPlots[i].Trace)};
+        }
+        const view::TImageLookup lookup = [&f](std::string_view n) -> ui::TImage& {
+            return f.Image(n);
+        };
+        f.strips_.emplace(lookup);
+        f.indicators_.emplace(lookup);
+        f.plots_.emplace(f, plots);
     }
 
     TForm1& form_;
@@ -202,23 +229,29 @@ void TForm1::Damage(const ui::TRect& clientRect) {
     ui::TForm::Damage(clientRect);
 }
 
+// Each plot draws its trace of the plot table.
+void TForm1::PaintPlot(std::size_t plot) {
+    const TPlotWiring& w = kPlots[plot];
+    view::PaintTrace((this->*w.Control)->Canvas(), Traces.*w.Trace);
+}
+
 void TForm1::PaintBox1Paint(ui::TObject*) {
-    view::PaintTrace(PaintBox1->Canvas(), Traces.TraceUC1);
+    PaintPlot(0);
 }
 void TForm1::PaintBox2Paint(ui::TObject*) {
-    view::PaintTrace(PaintBox2->Canvas(), Traces.TraceUC2);
+    PaintPlot(1);
 }
 void TForm1::PaintBox3Paint(ui::TObject*) {
-    view::PaintTrace(PaintBox3->Canvas(), Traces.TraceUBE1);
+    PaintPlot(2);
 }
 void TForm1::PaintBox4Paint(ui::TObject*) {
-    view::PaintTrace(PaintBox4->Canvas(), Traces.TraceUBE2);
+    PaintPlot(3);
 }
 void TForm1::PaintBox5Paint(ui::TObject*) {
-    view::PaintTrace(PaintBox5->Canvas(), Traces.TraceUCE1);
+    PaintPlot(4);
 }
 void TForm1::PaintBox6Paint(ui::TObject*) {
-    view::PaintTrace(PaintBox6->Canvas(), Traces.TraceUCE2);
+    PaintPlot(5);
 }
 
 void TForm1::ApplyFlowWidths() {

@@ -16,6 +16,7 @@
 #include "view/Indicators.h"
 #include "view/PlotScroll.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -113,6 +114,8 @@ private:
     void StartRun();
     void StopRun();
     void ShowStoppedLook();
+    // Draws plot number plot (0 for PaintBox1) of the plot table.
+    void PaintPlot(std::size_t plot);
     // The handler shared by the four spin controls (value label and readout of one pair).
     void ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel,
                           ui::TLabel& readoutLabel, std::int16_t r, std::int16_t c);
