@@ -51,18 +51,20 @@ test: test-deps
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-fuzz
 
-# The unit, headless and property tests again, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer and with every assert() on; any report or failed assertion fails
-# the test that caused it. The warnings gate is the normal build above: the
+# The unit, headless, property and desktop end-to-end tests again, built with AddressSanitizer
+# and UndefinedBehaviorSanitizer and with every assert() on; any report or failed assertion
+# fails the test that caused it. LeakSanitizer ignores only what tests/lsan-suppressions.txt
+# names; the packaging tests are left to the normal build. The warnings gate is the normal build above: the
 # sanitizers change GCC's inlining and with it some of its flow warnings.
 test-sanitize: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=ON \
-	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WERROR=OFF \
+	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=ON -DASTABILNI_WERROR=OFF \
 	  -DASTABILNI_SANITIZE=address,undefined -DASTABILNI_ASSERTIONS=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+	  LSAN_OPTIONS=suppressions=$(abspath tests/lsan-suppressions.txt):print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) -LE package
 
 # The headless driver's command parser under libFuzzer (clang), for FUZZ_SECONDS seconds. New
 # inputs go to $(FUZZ_BUILD)/corpus, a crashing one to $(FUZZ_BUILD)/crash-*.

@@ -19,7 +19,7 @@ wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }
 
 for loss in unmap focus; do
   start_window "$desktop"
-  trap 'kill $app $other_app 2>/dev/null || true' EXIT
+  trap 'stop_window; kill $other_app 2>/dev/null || true' EXIT
   xdotool mousemove --window "$window" $arrow_x $arrow_y mousedown 1
   sleep 0.1
   if [ $loss = unmap ]; then xdotool windowunmap --sync "$window"; else xdotool windowfocus "$other"; fi
@@ -33,7 +33,7 @@ for loss in unmap focus; do
   woke=$(($(wakeups) - before))
   echo "$loss: the stopped window woke $woke times in a second"
   snapshot "$work/$loss.png"
-  kill $app && wait $app 2>/dev/null || true
+  stop_window
   [ $woke -le 2 ] || { echo "$loss: the window keeps waking: the arrow still repeats" >&2; exit 1; }
   # The loss reaches the window within a few repeats of the press (400 ms, then every 100 ms).
   matched=

@@ -6,10 +6,23 @@
 start_window() {
   "$@" &
   app=$!
-  trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
+  trap stop_window EXIT
   window=$(timeout 20 xdotool search --sync --class "^${window_class:-astabilni-obvod}$" | head -n 1)
   [ -n "$window" ] || { echo "no window appeared" >&2; return 1; }
   sleep 0.5
+}
+
+# stop_window: asks the program to quit, as the desktop does at logout, and fails the test
+# unless it ends with status 0; under the sanitizers a fault found at exit shows there.
+stop_window() {
+  local status=0
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || status=$?
+  # 127: the test has waited for the program itself.
+  if [ "$status" -ne 0 ] && [ "$status" -ne 127 ]; then
+    echo "the program ended with status $status" >&2
+    exit 1
+  fi
 }
 
 # snapshot FILE [GEOMETRY]: the window's pixels, by default the design's 617 x 633 client area.
