@@ -98,8 +98,11 @@ echo "window of $program: $(xdotool getwindowname "$window")"
 [ "$program" = "$(readlink -f "$root/usr/bin/astabilni-obvod")" ]
 [ "$(xdotool getwindowname "$window")" = "Astabilní obvod" ]
 # The window carries the program's icon for the task bar.
-xprop -id "$window" _NET_WM_ICON | head -n 1
-xprop -id "$window" _NET_WM_ICON | head -n 1 | grep -q 'Icon (64 x 64):'
+# The whole property is read into a file first: it is large, and a reader that stops after its
+# first line would end xprop with a broken pipe.
+xprop -id "$window" _NET_WM_ICON >"$work/icon.txt"
+head -n 1 "$work/icon.txt"
+head -n 1 "$work/icon.txt" | grep -q 'Icon (64 x 64):'
 snapshot "$work/installed.png"
 echo "png $work/headless.png" | "$headless"
 same_picture "$work/installed.png" "$work/headless.png"
