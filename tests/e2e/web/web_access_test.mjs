@@ -67,8 +67,12 @@ test('a keyboard session gives the frames of the headless key commands', async (
     assert.equal(await tab.evaluate(() => window.astabilniObvod.timer1Ticks()), before + ran);
     await step('page-down', () => tab.keyboard.press('PageDown'), ['key Next']);
     await step('back', () => tab.keyboard.press('Shift+Tab'), ['key Shift+Tab']);
-    await step('return', () => tab.keyboard.press('Enter'), ['key Return']);
-    await step('stop', () => tab.keyboard.press(' '), ['key space']);
+    // Return starts a run and Space stops it; the ticks in between, however few, are replayed.
+    const started = await ticks(tab);
+    await tab.keyboard.press('Enter');
+    await tab.keyboard.press(' ');
+    const between = (await ticks(tab)) - started;
+    await step('stop', async () => {}, ['key Return', `advance ${tickMs * between}`, 'key space']);
   });
 });
 
