@@ -1,25 +1,12 @@
 #include "app/CommandLine.h"
 
-#include <cstddef>
+#include "app/Abridged.h"
 
 namespace app {
 namespace {
 
 // Exit status of a command line that the program does not understand.
 constexpr int kUsageError = 2;
-
-// An argument as it goes into a message: control characters, which a terminal would obey,
-// become "?", and a runaway argument is cut short.
-std::string Shown(std::string_view argument) {
-    constexpr std::size_t maxShown = 40;
-    std::string shown;
-    for (const char c : argument.substr(0, maxShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += (byte < 0x20 || byte == 0x7F) ? '?' : c;
-    }
-    if (argument.size() > maxShown) shown += "...";
-    return shown;
-}
 
 std::string HelpText() {
     std::string text = "Usage: ";
@@ -46,7 +33,7 @@ TCommandLineAnswer Refuse(std::string_view what, std::string_view argument) {
     text += ": ";
     text += what;
     text += " '";
-    text += Shown(argument);
+    text += Abridged(argument);
     text += "' (see ";
     text += kProgramName;
     text += " --help)\n";

@@ -1,5 +1,7 @@
 #include "tools/HeadlessCommand.h"
 
+#include "app/Abridged.h"
+
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -47,7 +49,7 @@ TResult ParsePoint(TCommandKind kind, const std::vector<std::string_view>& w, in
         return TParseError{name, "coordinates must be whole numbers"};
     }
     if (x < 0 || x >= width || y < 0 || y >= height) {
-        return TParseError{name, "point (" + Abridged(w[1]) + ", " + Abridged(w[2]) +
+        return TParseError{name, "point (" + app::Abridged(w[1]) + ", " + app::Abridged(w[2]) +
                                      ") lies outside the " + std::to_string(width) + " x " +
                                      std::to_string(height) + " window"};
     }
@@ -62,7 +64,7 @@ TResult ParseKey(TCommandKind kind, const std::vector<std::string_view>& w) {
     const std::string name(w[0]);
     if (w.size() != 2) return TParseError{name, "expects one key name"};
     const std::optional<ui::TKeyStroke> stroke = ui::ParseKeyName(w[1]);
-    if (!stroke) return TParseError{name, "unknown key " + Abridged(w[1])};
+    if (!stroke) return TParseError{name, "unknown key " + app::Abridged(w[1])};
     TCommand c;
     c.Kind = kind;
     c.Stroke = *stroke;
@@ -141,7 +143,7 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
         c.Path = std::string(path);
         return c;
     }
-    return TParseError{Abridged(name), "unknown command"};
+    return TParseError{app::Abridged(name), "unknown command"};
 }
 
 } // namespace tools

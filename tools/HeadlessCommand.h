@@ -9,7 +9,6 @@
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
 
-#include "tools/Abridged.h"
 #include "ui/Keys.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "tools/HeadlessDriver.h"
 
+#include "app/Abridged.h"
 #include "tools/FormDriving.h"
 #include "tools/HeadlessCommand.h"
 #include "tools/StateJson.h"
@@ -37,7 +38,8 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
     const TCommand& c = std::get<TCommand>(parsed);
     if (c.Kind == TCommandKind::Png) {
         if (const auto reason = ui::WritePng(form_.Frame(), c.Path)) {
-            return Message(lineNumber, "png", "cannot write " + Abridged(c.Path) + ": " + *reason);
+            return Message(lineNumber, "png",
+                           "cannot write " + app::Abridged(c.Path) + ": " + *reason);
         }
     } else if (c.Kind == TCommandKind::State) {
         out_ << StateJson(form_) << '\n';

@@ -1,6 +1,6 @@
 // astabilni-headless: runs the main window on a virtual clock without a screen and reads
 // commands from standard input (see tools/HeadlessCommand.h).
-#include "tools/Abridged.h"
+#include "app/Abridged.h"
 #include "tools/HeadlessDriver.h"
 
 #include <csignal>
@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
             std::cerr << "astabilni-headless: cannot write standard output\n";
             return tools::ExitStreamFailed;
         }
-        std::cerr << "astabilni-headless: unexpected argument '" << tools::Abridged(argv[1])
-                  << "'\n";
+        std::cerr << "astabilni-headless: unexpected argument '" << app::Abridged(argv[1]) << "'\n";
         return 2;
     }
     std::ios::sync_with_stdio(false);

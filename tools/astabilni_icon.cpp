@@ -5,8 +5,8 @@
 //   astabilni-icon favicon FILE    a data: URL of the 32-pixel picture, for a web page
 // A malformed command line is refused with a message that names it, status 2; a file that
 // cannot be written, status 1. Each file appears whole or not at all.
+#include "app/Abridged.h"
 #include "app/ApplicationIcon.h"
-#include "tools/Abridged.h"
 #include "tools/IconFiles.h"
 #include "ui/PngWriter.h"
 #include "ui/WholeFile.h"
@@ -48,7 +48,7 @@ int Write(const std::string& path, std::span<const unsigned char> bytes) {
         return 1;
     }
     if (const auto failure = ui::WriteWholeFile(path, bytes)) {
-        std::cerr << "astabilni-icon: cannot write " << tools::Abridged(path) << ": " << *failure
+        std::cerr << "astabilni-icon: cannot write " << app::Abridged(path) << ": " << *failure
                   << "\n";
         return 1;
     }
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     const std::size_t wanted = command == "png" ? 3 : 2;
     if (command != "svg" && command != "png" && command != "ico" && command != "favicon")
         return Refuse(args.empty() ? "no command"
-                                   : "unknown command '" + tools::Abridged(command) + "'");
+                                   : "unknown command '" + app::Abridged(command) + "'");
     if (args.size() != wanted)
         return Refuse(command + ": expects " + (command == "png" ? "SIZE and FILE" : "one FILE"));
     if (command == "svg") return Write(args[1], app::ApplicationIconSvg());
@@ -82,6 +82,6 @@ int main(int argc, char** argv) {
     const std::optional<int> size = ParseSize(args[1]);
     if (!size)
         return Refuse("png: SIZE must be a whole number from 1 to 1024, not '" +
-                      tools::Abridged(args[1]) + "'");
+                      app::Abridged(args[1]) + "'");
     return Write(args[2], Png(*size));
 }

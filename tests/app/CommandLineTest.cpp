@@ -57,7 +57,7 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLineAndStatusTwo) {
         {{"schema.txt"}, "unexpected argument 'schema.txt'"},
         {{""}, "unexpected argument ''"},
         // What a terminal would obey is not echoed to it; a runaway word comes back short.
-        {{"\x1b[2J"}, "unexpected argument '?[2J'"},
+        {{"\x1b[2J"}, "unexpected argument '\\x1b[2J'"},
         {{std::string_view("--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx")},
          "unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"},
     };

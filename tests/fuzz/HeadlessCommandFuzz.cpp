@@ -5,6 +5,7 @@
 // every echo is), the same way twice; an error's text must be short, valid UTF-8 without a
 // control character; and a parsed command written back in the command language must parse
 // into itself.
+#include "app/Abridged.h"
 #include "tools/HeadlessCommand.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void CheckLine(std::string_view line, int width, int height) {
     const TParseError& e = std::get<TParseError>(first);
     if (e.Reason.empty()) Fail("error without a reason", line);
     // The error names the line's first word, shortened and escaped as every echo is.
-    if (!e.Command.empty() && e.Command != tools::Abridged(FirstWord(line))) {
+    if (!e.Command.empty() && e.Command != app::Abridged(FirstWord(line))) {
         Fail("error names a command that the line does not hold", line);
     }
     CheckHarmless(e.Command, line);

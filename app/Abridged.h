@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tools {
+namespace app {
 
 // The longest echo, in characters, before it is cut and ends in "...".
 constexpr std::size_t MaxEchoedCharacters = 40;
@@ -16,4 +16,4 @@ constexpr std::size_t MaxEchoedCharacters = 40;
 // DEL, C1) and bytes that are not UTF-8 are shown as \xHH for each byte, a backslash as \\.
 std::string Abridged(std::string_view text);
 
-} // namespace tools
+} // namespace app

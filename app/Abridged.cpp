@@ -1,8 +1,8 @@
-#include "tools/Abridged.h"
+#include "app/Abridged.h"
 
 #include <cstdint>
 
-namespace tools {
+namespace app {
 namespace {
 
 // The length of the well-formed UTF-8 character at the start of s, or 0 when its first byte
@@ -72,4 +72,4 @@ std::string Abridged(std::string_view text) {
     return out;
 }
 
-} // namespace tools
+} // namespace app
