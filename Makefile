@@ -45,7 +45,8 @@ test: test-deps
 	$(MAKE) --no-print-directory windows WINDOWS_WERROR=ON
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=ON \
 	  -DASTABILNI_BENCH=ON -DASTABILNI_WERROR=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT)) \
-	  -DASTABILNI_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))
+	  -DASTABILNI_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) \
+	  -DASTABILNI_WINDOWS_OUT=$(abspath $(WINDOWS_OUT))
 	cmake --build $(BUILD) -j$(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
@@ -110,9 +111,9 @@ windows-build: windows-deps
 # What a Windows user downloads: the program alone, a zip of it with the licences, and an
 # installer.
 windows: windows-build
-	mkdir -p $(WINDOWS_OUT)
-	cp $(WINDOWS_BUILD)/platform/win32/astabilni-obvod.exe $(WINDOWS_OUT)/
-	@echo "The Windows program is in $(WINDOWS_OUT)/"
+	cmake -S . -B $(WINDOWS_BUILD) -DASTABILNI_WINDOWS_OUT=$(abspath $(WINDOWS_OUT))
+	cmake --build $(WINDOWS_BUILD) --target astabilni-windows-artefacts
+	@echo "The Windows program, its zip and its installer are in $(WINDOWS_OUT)/"
 
 package: package-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \
