@@ -3,6 +3,7 @@
 #pragma once
 
 #include "assets/Pictures.h"
+#include "sim/Oscillator.h"
 #include "ui/Font.h"
 #include "ui/Geometry.h"
 
@@ -17,10 +18,10 @@ namespace app {
 constexpr int DesignClientWidth = 617;
 constexpr int DesignClientHeight = 633;
 
-// Timer1's period in milliseconds: one tick of the model at normal speed and in slow motion
-// ("Zpomalení"), which shows the same ticks three times more slowly.
-constexpr int TickInterval = 200;
-constexpr int SlowTickInterval = 600;
+// Timer1's period in milliseconds: at normal speed the model runs in real time; slow motion
+// ("Zpomalení") shows the same ticks three times more slowly.
+constexpr int TickInterval = sim::TickMilliseconds;
+constexpr int SlowTickInterval = 3 * TickInterval;
 
 struct TPictureDesign {
     std::string_view Name;

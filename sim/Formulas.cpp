@@ -4,6 +4,8 @@
 // floating-point environment.
 #include "sim/Oscillator.h"
 
+#include "sim/Levels.h"
+
 #include <cassert>
 #include <cmath>
 
@@ -12,16 +14,15 @@ namespace sim {
 namespace {
 
 // A capacitor charges from the supply level (10) towards 70, 60 rows further down.
-constexpr std::int32_t ChargeStart = 10;
+constexpr std::int32_t ChargeStart = ChargedLevel;
 constexpr double ChargeSpan = 60.0;
-// A recovering capacitor falls from 44 to 10, the collector of a transistor that turned off
-// rises from 38 to 10; both with a time constant of one tick.
-constexpr std::int32_t RecoveryStart = 44;
-constexpr double RecoverySpan = 34.0;
-constexpr std::int32_t CollectorStart = 38;
-constexpr double CollectorSpan = 28.0;
-// One tick is 200 ms of model time; R (kOhm) times C (uF) is in milliseconds.
-constexpr std::int32_t TickMilliseconds = 200;
+// A recovering capacitor falls from the switching level (44) to the supply level, the
+// collector of a transistor that turned off rises from 38 to it; both with a time constant of
+// one tick.
+constexpr std::int32_t RecoveryStart = SwitchLevel;
+constexpr double RecoverySpan = SwitchLevel - ChargedLevel;
+constexpr std::int32_t CollectorStart = ConductingCollector;
+constexpr double CollectorSpan = ConductingCollector - ChargedLevel;
 
 // The part of a step that has been completed after n time constants.
 double Completed(double n) {

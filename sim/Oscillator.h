@@ -12,6 +12,9 @@
 
 namespace sim {
 
+// One tick is 200 ms of model time; R (kOhm) times C (uF) is in milliseconds.
+constexpr std::int32_t TickMilliseconds = 200;
+
 // x rounded to the nearest integer, halves to the even neighbour.
 std::int32_t Nearest(double x);
 
