@@ -86,9 +86,11 @@ bool TPlotScroll::TracesMovedOnePoint() const {
     return true;
 }
 
-// Marks the pieces of the rows where the lines as shown lie: in each piece of a box, the rows
-// between the highest and the lowest point of the segments that reach into it, with the pen.
-// The points' X step by dx from left to right, which TracesMovedOnePoint has seen.
+// Marks the pieces of the rows where the lines change: in each piece of a box, the rows between
+// the highest and the lowest point of the segments that reach into it or the dx columns after
+// it, with the pen. Where those points are all level the piece shows the same flat line after
+// the move as before it, and is left as it is. The points' X step by dx from left to right,
+// which TracesMovedOnePoint has seen.
 void TPlotScroll::MarkLines() {
     std::fill(chunks_.begin(), chunks_.end(), 0);
     const int dx = scroll_.Dx();
@@ -108,11 +110,12 @@ void TPlotScroll::MarkLines() {
                 ++k0;
             if (k0 == segments || reachLeft(k0) >= right) continue;
             int k1 = k0;
-            while (k1 + 1 < segments && reachLeft(k1 + 1) < right)
+            while (k1 + 1 < segments && reachLeft(k1 + 1) < right + dx)
                 ++k1;
             const auto [low, high] =
                 std::minmax_element(p.begin() + k0, p.begin() + k1 + 2,
                                     [](const auto& a, const auto& b) { return a.Y < b.Y; });
+            if (low->Y == high->Y) continue;
             const int top = std::max(box.Top + low->Y - PenBefore, box.Top);
             const int bottom = std::min(box.Top + high->Y + PenEnd, box.Bottom);
             // Through a local pointer: a store through the vector could alias this object's

@@ -4,6 +4,18 @@
 #include <array>
 
 namespace view {
+namespace {
+
+// Whether the points' X grow from left to right, as a trace's always do; checked in one pass
+// without an early exit, which the compiler can do several points at a time.
+bool IncreasingX(const sim::TTrace& trace) {
+    bool increasing = true;
+    for (std::size_t k = 1; k < trace.Points.size(); ++k)
+        increasing &= trace.Points[k - 1].X < trace.Points[k].X;
+    return increasing;
+}
+
+} // namespace
 
 void PaintTrace(ui::TCanvas& canvas, const sim::TTrace& trace) {
     canvas.Pen.Width = TracePenWidth;
@@ -19,10 +31,23 @@ void PaintTrace(ui::TCanvas& canvas, const sim::TTrace& trace) {
         return std::max(a, b) >= left && std::min(a, b) < right;
     };
     std::size_t first = 0, last = trace.Points.size() - 1; // the segments [first, last)
-    while (first < last && !reaches(first))
-        ++first;
-    while (last > first && !reaches(last - 1))
-        --last;
+    if (IncreasingX(trace)) {
+        // The segments that reach the clip are one stretch, found by halving.
+        const auto& p = trace.Points;
+        first = static_cast<std::size_t>(
+            std::partition_point(p.begin(), p.end() - 1,
+                                 [&](const sim::TTracePoint& a) { return (&a + 1)->X < left; }) -
+            p.begin());
+        last = static_cast<std::size_t>(
+            std::partition_point(p.begin() + static_cast<std::ptrdiff_t>(first), p.end() - 1,
+                                 [&](const sim::TTracePoint& a) { return a.X < right; }) -
+            p.begin());
+    } else {
+        while (first < last && !reaches(first))
+            ++first;
+        while (last > first && !reaches(last - 1))
+            --last;
+    }
     if (first == last) return;
     std::array<ui::TPoint, sim::TracePoints> points{};
     const auto end = std::transform(trace.Points.begin() + static_cast<std::ptrdiff_t>(first),
