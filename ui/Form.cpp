@@ -3,6 +3,7 @@
 #include "ui/Compositor.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace ui {
@@ -50,7 +51,23 @@ void TForm::ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas) 
         moved.Right = std::max(moved.Right, area.Right);
         moved.Bottom = std::max(moved.Bottom, area.Bottom);
     }
-    changed_.Add(moved);
+    // The pieces moved are many and small; the screen gets a few columns of them, each the
+    // bounding box of its share, which keeps apart the rows that the lines reach in each.
+    constexpr int Columns = 8;
+    const int width = (moved.Width() + Columns - 1) / Columns;
+    std::array<TRect, Columns> cover{};
+    for (const TRect& area : areas) {
+        const int first = (area.Left - moved.Left) / width;
+        const int last = (area.Right - 1 - moved.Left) / width;
+        for (int c = first; c <= last; ++c) {
+            const int left = moved.Left + c * width;
+            const TRect piece{std::max(area.Left, left), area.Top,
+                              std::min(area.Right, left + width), area.Bottom};
+            cover[static_cast<std::size_t>(c)] = Union(cover[static_cast<std::size_t>(c)], piece);
+        }
+    }
+    for (const TRect& r : cover)
+        changed_.Add(r);
 }
 
 TRect TForm::EndEvent() {
