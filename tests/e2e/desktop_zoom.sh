@@ -15,7 +15,7 @@ wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
 sleep 1
 start_window "$desktop"
-trap 'kill $app $wm 2>/dev/null || true' EXIT
+trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 
 size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
@@ -85,7 +85,7 @@ xdotool keydown --window "$window" space
 sleep 0.3
 "$desktop" &
 other=$!
-trap 'kill $app $wm $other 2>/dev/null || true' EXIT
+trap 'stop_window; kill $wm $other 2>/dev/null || true' EXIT
 sleep 1.5
 xdotool keyup space
 kill $other
