@@ -35,15 +35,17 @@ windows-deps:
 	@scripts/install-deps.sh windows
 
 run: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=OFF \
 	  -DASTABILNI_BENCH=OFF
 	cmake --build $(BUILD) -j$(JOBS) --target astabilni-obvod
 	$(BUILD)/platform/sdl/astabilni-obvod
 
+# The normal build is the released program's: Release, built by GCC, every test on. The
+# clang build of test-fuzz runs the unit and headless tests again, also as a Release build.
 test: test-deps
 	$(MAKE) --no-print-directory web WEB_WERROR=ON
 	$(MAKE) --no-print-directory windows WINDOWS_WERROR=ON
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=ON \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=ON \
 	  -DASTABILNI_BENCH=ON -DASTABILNI_WERROR=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT)) \
 	  -DASTABILNI_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) \
 	  -DASTABILNI_WINDOWS_OUT=$(abspath $(WINDOWS_OUT))
@@ -67,13 +69,16 @@ test-sanitize: test-deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS) -LE package
 
-# The headless driver's command parser under libFuzzer (clang), for FUZZ_SECONDS seconds. New
-# inputs go to $(FUZZ_BUILD)/corpus, a crashing one to $(FUZZ_BUILD)/crash-*.
+# The clang 14 build, a Release build with warnings as errors: the unit and headless tests
+# built by the second compiler, then the headless driver's command parser under libFuzzer for
+# FUZZ_SECONDS seconds. New inputs go to $(FUZZ_BUILD)/corpus, a crashing one to
+# $(FUZZ_BUILD)/crash-*.
 test-fuzz: test-deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF -DASTABILNI_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=ON -DASTABILNI_BENCH=OFF \
 	  -DASTABILNI_DESKTOP=OFF -DASTABILNI_FUZZ=ON -DASTABILNI_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_headless_command
+	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j$(JOBS)
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_headless_command -max_total_time=$(FUZZ_SECONDS) \
 	  -print_final_stats=1 -dict=tests/fuzz/headless.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/seeds
@@ -84,7 +89,7 @@ test-fuzz: test-deps
 BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 WINDOW_SECONDS ?= 10
 bench: test-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_BENCH=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS) --target astabilni-bench astabilni-obvod
 	$(BUILD)/bench/astabilni-bench $(BENCH_ARGS)
 	tests/e2e/with-display.sh bench/window_cpu.sh $(BUILD)/platform/sdl/astabilni-obvod \
@@ -116,7 +121,7 @@ windows: windows-build
 	@echo "The Windows program, its zip and its installer are in $(WINDOWS_OUT)/"
 
 package: package-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASTABILNI_TESTS=OFF \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=OFF \
 	  -DASTABILNI_BENCH=OFF
 	cmake --build $(BUILD) -j$(JOBS) --target astabilni-obvod
 	cd $(BUILD) && cpack -G DEB

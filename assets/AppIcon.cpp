@@ -7,6 +7,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace assets {
@@ -206,38 +208,48 @@ std::string Colour(ui::TColor c) {
     return text;
 }
 
+// The parts one after another. (Appended rather than joined with +: GCC 12 at -O3 takes
+// "literal" + std::string for an overlapping copy, a false -Wrestrict.)
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 // An ellipse's outline from its leftmost point, as two half arcs.
 std::string EllipsePath(double cx, double cy, double rx, double ry) {
-    return "M" + Number(cx - rx) + "," + Number(cy) + "a" + Number(rx) + "," + Number(ry) +
-           " 0 1 0 " + Number(2 * rx) + ",0a" + Number(rx) + "," + Number(ry) + " 0 1 0 " +
-           Number(-2 * rx) + ",0z";
+    const std::string radii = Concat({Number(rx), ",", Number(ry), " 0 1 0 "});
+    return Concat({"M", Number(cx - rx), ",", Number(cy), "a", radii, Number(2 * rx), ",0a", radii,
+                   Number(-2 * rx), ",0z"});
 }
 
 std::string SvgElement(const TShape& s) {
-    const std::string fill = "fill=\"" + Colour(s.Colour) + "\"";
+    const std::string fill = Concat({"fill=\"", Colour(s.Colour), "\"/>"});
     switch (s.Kind) {
     case TShapeKind::Box: {
-        std::string e = "<rect x=\"" + Number(s.Left) + "\" y=\"" + Number(s.Top) + "\" width=\"" +
-                        Number(s.Right - s.Left) + "\" height=\"" + Number(s.Bottom - s.Top) + "\"";
-        if (s.Radius > 0) e += " rx=\"" + Number(s.Radius) + "\"";
-        return e + " " + fill + "/>";
+        const std::string corners =
+            s.Radius > 0 ? Concat({" rx=\"", Number(s.Radius), "\""}) : std::string();
+        return Concat({"<rect x=\"", Number(s.Left), "\" y=\"", Number(s.Top), "\" width=\"",
+                       Number(s.Right - s.Left), "\" height=\"", Number(s.Bottom - s.Top), "\"",
+                       corners, " ", fill});
     }
     case TShapeKind::Ellipse: {
         const double rx = (s.Right - s.Left) / 2, ry = (s.Bottom - s.Top) / 2;
         const double cx = s.Left + rx, cy = s.Top + ry;
         if (s.Thickness <= 0) {
-            return "<ellipse cx=\"" + Number(cx) + "\" cy=\"" + Number(cy) + "\" rx=\"" +
-                   Number(rx) + "\" ry=\"" + Number(ry) + "\" " + fill + "/>";
+            return Concat({"<ellipse cx=\"", Number(cx), "\" cy=\"", Number(cy), "\" rx=\"",
+                           Number(rx), "\" ry=\"", Number(ry), "\" ", fill});
         }
         // A ring: the outline and the inner outline, the area between them filled.
-        return "<path fill-rule=\"evenodd\" d=\"" + EllipsePath(cx, cy, rx, ry) +
-               EllipsePath(cx, cy, rx - s.Thickness, ry - s.Thickness) + "\" " + fill + "/>";
+        return Concat({"<path fill-rule=\"evenodd\" d=\"", EllipsePath(cx, cy, rx, ry),
+                       EllipsePath(cx, cy, rx - s.Thickness, ry - s.Thickness), "\" ", fill});
     }
     case TShapeKind::Quad: {
         std::string points;
         for (const TPointD& p : s.Corners)
-            points += (points.empty() ? "" : " ") + Number(p.X) + "," + Number(p.Y);
-        return "<polygon points=\"" + points + "\" " + fill + "/>";
+            points += Concat({points.empty() ? "" : " ", Number(p.X), ",", Number(p.Y)});
+        return Concat({"<polygon points=\"", points, "\" ", fill});
     }
     }
     return {};
@@ -261,15 +273,18 @@ ui::TAlphaBitmap DrawAppIcon(int size) {
 }
 
 std::string AppIconSvg() {
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-                      "viewBox=\"" +
-                      Number(kFrame.Left) + " " + Number(kFrame.Top) + " " + Number(kFrame.Size) +
-                      " " + Number(kFrame.Size) + "\">\n";
-    svg += "<title>Astabilní obvod</title>\n";
-    for (const TShape& s : Drawing())
-        svg += SvgElement(s) + "\n";
-    return svg + "</svg>\n";
+    const std::string side = Number(kFrame.Size);
+    std::string svg = Concat({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" "
+                              "height=\"256\" viewBox=\"",
+                              Number(kFrame.Left), " ", Number(kFrame.Top), " ", side, " ", side,
+                              "\">\n<title>Astabilní obvod</title>\n"});
+    for (const TShape& s : Drawing()) {
+        svg += SvgElement(s);
+        svg += '\n';
+    }
+    svg += "</svg>\n";
+    return svg;
 }
 
 } // namespace assets

@@ -23,7 +23,10 @@ std::string DifferenceFromFullRedraw(app::TForm1& form) {
     for (int y = 0; y < frame.Height(); ++y) {
         for (int x = 0; x < frame.Width(); ++x) {
             if (fresh.Pixel(x, y) != frame.Pixel(x, y)) {
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                // Appended: GCC 12 at -O3 takes "(" + std::string for an overlapping copy.
+                std::string where = "(";
+                where += std::to_string(x) + ", " + std::to_string(y) + ")";
+                return where;
             }
         }
     }
