@@ -51,6 +51,8 @@ void AdjustForDpi(RECT& r, int dpi) {
         AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
 }
 
+// Virtual keys name the digits and the plus and minus keys by their place, whatever the
+// keyboard layout prints on them.
 std::optional<ui::TKey> KeyOf(WPARAM key) {
     switch (key) {
     case VK_TAB:
@@ -67,6 +69,17 @@ std::optional<ui::TKey> KeyOf(WPARAM key) {
         return ui::TKey::Prior;
     case VK_NEXT:
         return ui::TKey::Next;
+    case VK_OEM_PLUS:
+    case VK_ADD:
+        return ui::TKey::Plus;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+        return ui::TKey::Minus;
+    case '0':
+    case VK_NUMPAD0:
+        return ui::TKey::Zero;
+    case VK_F11:
+        return ui::TKey::F11;
     default:
         return std::nullopt;
     }
@@ -224,6 +237,11 @@ bool TWin32Window::OnKey(WPARAM key, bool down) {
     if (!k) return false;
     const ui::TKeyStroke stroke{*k, (GetKeyState(VK_SHIFT) & 0x8000) != 0,
                                 (GetKeyState(VK_CONTROL) & 0x8000) != 0};
+    if (const std::optional<TZoomCommand> zoom = ZoomCommandOf(stroke)) {
+        // A full screen of its own is left to the window system (Win+Up maximises).
+        if (down && *zoom != TZoomCommand::FullScreen) Zoom(*zoom);
+        return true;
+    }
     form_.Timers().SetNow(NowMs());
     if (down)
         form_.PressKey(stroke);
@@ -231,6 +249,36 @@ bool TWin32Window::OnKey(WPARAM key, bool down) {
         form_.ReleaseKey(stroke);
     ArmTimer();
     return true;
+}
+
+void TWin32Window::Zoom(TZoomCommand command) {
+    const int dpi = WindowDpi(hwnd_);
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    const int screenFactor = FactorFor(dpi, outer);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    // The frame's width around the client area, at this density.
+    RECT frame{0, 0, 0, 0};
+    AdjustForDpi(frame, dpi);
+    const int fitting = LargestFittingFactor(form_.ClientWidth(), form_.ClientHeight(),
+                                             (work.right - work.left) - (frame.right - frame.left),
+                                             (work.bottom - work.top) - (frame.bottom - frame.top));
+    const int factor = SteppedZoomFactor(command, scale_.Factor(), screenFactor, fitting);
+    if (factor == scale_.Factor()) return;
+    SetScale(factor);
+    // The window grows from its top-left corner and is moved back into the work area where it
+    // would reach beyond it.
+    RECT r = OuterRect(outer.left, outer.top, dpi);
+    const LONG dx = std::max<LONG>(0, r.right - work.right);
+    const LONG dy = std::max<LONG>(0, r.bottom - work.bottom);
+    const LONG left = std::max<LONG>(work.left, r.left - dx);
+    const LONG top = std::max<LONG>(work.top, r.top - dy);
+    SetWindowPos(hwnd_, nullptr, left, top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void TWin32Window::OnDpiChanged(int dpi, const RECT& suggested) {
@@ -292,9 +340,16 @@ LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (pressed_ && reinterpret_cast<HWND>(lParam) != hwnd_) {
             pressed_ = false;
             form_.Timers().SetNow(NowMs());
-            form_.ReleaseAt(-1, -1);
+            form_.CancelPress();
             ArmTimer();
         }
+        return 0;
+    case WM_KILLFOCUS:
+        // The release of a key held down here goes to the window that took the focus: the
+        // press ends now, or a held spin arrow would keep stepping on its own.
+        form_.Timers().SetNow(NowMs());
+        form_.CancelPress();
+        ArmTimer();
         return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:

@@ -4,12 +4,13 @@
 // a square block) and the mouse is mapped back to design pixels; moving it to a monitor of
 // another density rescales it. It passes left-button presses and releases (captured, so that a
 // release outside the window ends a press without a click) and the keys of the focus to the
-// form, and drives the form's timers from their deadlines with a window timer, which keeps
-// firing while the user drags the window; with no timer enabled it waits in GetMessage, so an
-// idle window costs no CPU.
+// form, answers the zoom keys itself, and drives the form's timers from their deadlines with a
+// window timer, which keeps firing while the user drags the window; with no timer enabled it waits
+// in GetMessage, so an idle window costs no CPU.
 #pragma once
 
 #include "platform/common/Scaling.h"
+#include "platform/common/Zoom.h"
 #include "ui/Form.h"
 
 #include <windows.h>
@@ -43,6 +44,9 @@ private:
     void OnPaint();
     void OnMouse(UINT message, LPARAM lParam);
     bool OnKey(WPARAM key, bool down);
+    // Ctrl+Plus and Ctrl+Minus step the whole factor within the work area; Ctrl+0 returns to
+    // the monitor's own factor.
+    void Zoom(TZoomCommand command);
     void OnDpiChanged(int dpi, const RECT& suggested);
     void RunDueTimers();
     void ArmTimer();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program under wine shows the headless driver's pixels: the start frame, the frame
 # after START, a run and STOP, and after a click on a spin arrow; a press that leaves the
-# window before its release clicks nothing; closing ends it with status 0. At a density of
+# window before its release clicks nothing; Ctrl+Plus and Ctrl+0 zoom the window by whole
+# factors; closing ends it with status 0. At a density of
 # FACTOR × 96 dpi the client area is the headless frame enlarged FACTOR times, every pixel a
 # block, and clicks land on the design pixel under them.
 # usage: with-display.sh windows_window.sh PREFIX PROGRAM HEADLESS WORKDIR FACTOR
@@ -79,6 +80,25 @@ if [ "$factor" = 1 ]; then
   done
   [ -n "$matched" ] || { echo "the stopped window matches no tick count" >&2; exit 1; }
   echo "the stopped window shows the frame after $matched ticks"
+  history+=("click 56 20" "advance $((matched * 200))" "click 56 20")
+
+  # Ctrl+Plus doubles the window, every pixel a 2 x 2 block; Ctrl+0 returns to 1:1. A click
+  # on the schematic, which does nothing, gives the window the keyboard.
+  click 300 150
+  xdotool key ctrl+KP_Add
+  sleep 1
+  size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  echo "after Ctrl+Plus: $size"
+  [ "$size" = "1234x1266" ]
+  import -window "$window" -crop 1234x1266+0+0 +repage "$work/zoomed.png"
+  printf '%s\n' "${history[@]}" "png $work/zoomed-1x.png" | "$headless"
+  convert "$work/zoomed-1x.png" -sample 200% "$work/zoomed-expected.png"
+  same_picture "$work/zoomed.png" "$work/zoomed-expected.png"
+  xdotool key ctrl+0
+  sleep 1
+  size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  echo "after Ctrl+0: $size"
+  [ "$size" = "617x633" ]
 fi
 
 # Alt+F4 closes the window as its close button does; the program ends with status 0.
