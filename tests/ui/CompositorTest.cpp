@@ -193,3 +193,35 @@ TEST(Compositor, ControlAtFindsTheTopmostVisibleControl) {
 }
 
 } // namespace
+
+// What lies above a control in an area: later graphic siblings, windowed siblings whatever
+// their place, and the same one level up; hidden ones, the allowed ones, and ones beside the
+// area do not count.
+TEST(Compositor, CoveredFromAboveFindsWhatLiesAboveAControl) {
+    TTestForm f;
+    auto& panel = f.Add<TPanel>(f, TRect::FromBounds(0, 0, 40, 30));
+    f.Add<TPanel>(panel, TRect::FromBounds(30, 0, 5, 5)); // windowed, created before control
+    auto& control = f.Add<TImage>(panel, TRect::FromBounds(0, 10, 40, 10));
+    auto& partner = f.Add<TImage>(panel, TRect::FromBounds(0, 12, 40, 4));
+    auto& later = f.Add<TImage>(panel, TRect::FromBounds(5, 0, 5, 5));
+    f.Add<TPanel>(f, TRect::FromBounds(0, 25, 5, 5)); // windowed, above the panel
+    f.Build();
+    const TControl* allowed[] = {&partner};
+    struct TCase {
+        TRect area;
+        bool covered;
+        const char* what;
+    };
+    const TCase cases[] = {
+        {TRect::FromBounds(0, 10, 40, 10), false, "only the allowed partner"},
+        {TRect::FromBounds(5, 3, 5, 10), true, "a later graphic sibling"},
+        {TRect::FromBounds(30, 3, 5, 10), true, "a windowed sibling created earlier"},
+        {TRect::FromBounds(0, 18, 10, 10), true, "a windowed control one level up"},
+        {TRect::FromBounds(12, 0, 10, 30), false, "nothing in the area"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(CoveredFromAbove(control, c.area, allowed), c.covered) << c.what;
+    later.SetVisible(false);
+    EXPECT_FALSE(CoveredFromAbove(control, TRect::FromBounds(5, 3, 5, 10), allowed))
+        << "a hidden sibling";
+}
