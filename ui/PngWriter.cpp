@@ -17,21 +17,32 @@ void Append(void* context, void* data, int size) {
     bytes->insert(bytes->end(), begin, begin + size);
 }
 
+// The pixels as bytes in stb's order (red, green, blue and, with four channels, alpha), encoded
+// as a PNG in memory; empty when the encoder fails.
+template <class TPixels>
+std::vector<unsigned char> Encode(const TPixels& pixels, int width, int height, int channels) {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(pixels.size() * static_cast<std::size_t>(channels));
+    for (auto c : pixels) {
+        bytes.push_back(static_cast<unsigned char>(RedOf(c)));
+        bytes.push_back(static_cast<unsigned char>(GreenOf(c)));
+        bytes.push_back(static_cast<unsigned char>(BlueOf(c)));
+        if (channels == 4) bytes.push_back(static_cast<unsigned char>(AlphaOf(c)));
+    }
+    std::vector<unsigned char> png;
+    if (stbi_write_png_to_func(Append, &png, width, height, channels, bytes.data(),
+                               width * channels) == 0) {
+        png.clear();
+    }
+    return png;
+}
+
 } // namespace
 
 std::optional<std::string> WritePng(const TBitmap& bitmap, const std::string& path) {
-    std::vector<unsigned char> rgb;
-    rgb.reserve(bitmap.Pixels().size() * 3);
-    for (TColor c : bitmap.Pixels()) {
-        rgb.push_back(static_cast<unsigned char>(RedOf(c)));
-        rgb.push_back(static_cast<unsigned char>(GreenOf(c)));
-        rgb.push_back(static_cast<unsigned char>(BlueOf(c)));
-    }
-    std::vector<unsigned char> png;
-    if (stbi_write_png_to_func(Append, &png, bitmap.Width(), bitmap.Height(), 3, rgb.data(),
-                               bitmap.Width() * 3) == 0) {
-        return "the image cannot be encoded";
-    }
+    const std::vector<unsigned char> png =
+        Encode(bitmap.Pixels(), bitmap.Width(), bitmap.Height(), 3);
+    if (png.empty()) return "the image cannot be encoded";
     return WriteWholeFile(path, png);
 }
 
@@ -51,20 +62,7 @@ TBitmap ReadPng(const std::string& path) {
 }
 
 std::vector<unsigned char> EncodePng(const TAlphaBitmap& bitmap) {
-    std::vector<unsigned char> rgba;
-    rgba.reserve(bitmap.Pixels().size() * 4);
-    for (TAlphaColor c : bitmap.Pixels()) {
-        rgba.push_back(static_cast<unsigned char>(RedOf(c)));
-        rgba.push_back(static_cast<unsigned char>(GreenOf(c)));
-        rgba.push_back(static_cast<unsigned char>(BlueOf(c)));
-        rgba.push_back(static_cast<unsigned char>(AlphaOf(c)));
-    }
-    std::vector<unsigned char> png;
-    if (stbi_write_png_to_func(Append, &png, bitmap.Width(), bitmap.Height(), 4, rgba.data(),
-                               bitmap.Width() * 4) == 0) {
-        png.clear();
-    }
-    return png;
+    return Encode(bitmap.Pixels(), bitmap.Width(), bitmap.Height(), 4);
 }
 
 } // namespace ui

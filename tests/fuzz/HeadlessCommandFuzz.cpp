@@ -34,34 +34,6 @@ bool SameCommand(const TCommand& a, const TCommand& b) {
            a.Path == b.Path && a.Stroke == b.Stroke;
 }
 
-// The command in the driver's own language, or empty for a skipped line.
-std::string Written(const TCommand& c) {
-    const std::string point = std::to_string(c.X) + " " + std::to_string(c.Y);
-    switch (c.Kind) {
-    case TCommandKind::Skip:
-        return {};
-    case TCommandKind::Click:
-        return "click " + point;
-    case TCommandKind::Press:
-        return "press " + point;
-    case TCommandKind::Release:
-        return "release " + point;
-    case TCommandKind::Key:
-        return "key " + ui::KeyName(c.Stroke);
-    case TCommandKind::KeyDown:
-        return "keydown " + ui::KeyName(c.Stroke);
-    case TCommandKind::KeyUp:
-        return "keyup " + ui::KeyName(c.Stroke);
-    case TCommandKind::Advance:
-        return "advance " + std::to_string(c.Milliseconds);
-    case TCommandKind::Png:
-        return "png " + c.Path;
-    case TCommandKind::State:
-        return "state";
-    }
-    return {};
-}
-
 // The first word of the line, after the trimming that the parser does.
 std::string_view FirstWord(std::string_view line) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
@@ -120,7 +92,7 @@ void CheckCommand(const TCommand& c, std::string_view line, int width, int heigh
     case TCommandKind::State:
         break;
     }
-    const std::string again = Written(c);
+    const std::string again = tools::CommandLine(c);
     const auto reparsed = tools::ParseCommand(again, width, height);
     const auto* same = std::get_if<TCommand>(&reparsed);
     if (same == nullptr || !SameCommand(*same, c)) Fail("round trip changed the command", line);
