@@ -132,17 +132,31 @@ void TPlotScroll::Move() {
     MarkLines();
     // Each run of marked pieces moves with the dx columns that it takes its pixels from; what a
     // row holds outside its runs is background, and stays.
+    // A row whose pieces are those of the row above, in the same band, lengthens that row's
+    // runs, so that the runs are few and tall.
     const int dx = scroll_.Dx();
     runs_.clear();
+    TChunkBits above = 0;
+    const ui::TRect* aboveBand = nullptr;
+    std::size_t aboveRuns = 0;
     for (int y = area_.Top; y < area_.Bottom; ++y) {
         TChunkBits bits = chunks_[static_cast<std::size_t>(y - area_.Top)];
+        const ui::TRect& band = BandAt(y);
+        if (bits == above && &band == aboveBand) {
+            for (std::size_t r = runs_.size() - aboveRuns; r < runs_.size(); ++r)
+                ++runs_[r].Bottom;
+            continue;
+        }
+        above = bits;
+        aboveBand = &band;
+        aboveRuns = 0;
         while (bits != 0) {
             const int first = std::countr_zero(bits);
             const int end = first + std::countr_one(bits >> first);
             bits &= end >= Chunks ? 0 : ~((TChunkBits{1} << end) - 1);
-            const ui::TRect& band = BandAt(y);
             runs_.push_back({std::max(band.Left, area_.Left + first * chunkWidth_ - dx), y,
                              std::min(band.Right, area_.Left + end * chunkWidth_ + dx), y + 1});
+            ++aboveRuns;
         }
     }
     // One call a band, so that the screen is handed each band's bounding box.
