@@ -147,9 +147,13 @@ int TWin32Window::FactorFor(int dpi, const RECT& place) const {
 }
 
 void TWin32Window::SetScale(int factor) {
-    scale_ = TPixelScale(factor);
-    const int width = form_.ClientWidth() * factor, height = form_.ClientHeight() * factor;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    SetLayout(TPixelScale(factor), form_.ClientWidth() * factor, form_.ClientHeight() * factor);
+}
+
+void TWin32Window::SetLayout(const TPixelScale& scale, int width, int height) {
+    scale_ = scale;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                   TPixelFormat{}.Pixel(ui::clWhite));
     info_ = {};
     info_.bmiHeader.biSize = sizeof(info_.bmiHeader);
     info_.bmiHeader.biWidth = width;
@@ -232,14 +236,14 @@ void TWin32Window::OnMouse(UINT message, LPARAM lParam) {
     ArmTimer();
 }
 
-bool TWin32Window::OnKey(WPARAM key, bool down) {
+bool TWin32Window::OnKey(WPARAM key, bool down, bool repeat) {
     const std::optional<ui::TKey> k = KeyOf(key);
     if (!k) return false;
     const ui::TKeyStroke stroke{*k, (GetKeyState(VK_SHIFT) & 0x8000) != 0,
                                 (GetKeyState(VK_CONTROL) & 0x8000) != 0};
     if (const std::optional<TZoomCommand> zoom = ZoomCommandOf(stroke)) {
-        // A full screen of its own is left to the window system (Win+Up maximises).
-        if (down && *zoom != TZoomCommand::FullScreen) Zoom(*zoom);
+        // The key repeat steps the zoom on, but a held F11 toggles only once.
+        if (down && !(repeat && *zoom == TZoomCommand::FullScreen)) Zoom(*zoom);
         return true;
     }
     form_.Timers().SetNow(NowMs());
@@ -252,6 +256,14 @@ bool TWin32Window::OnKey(WPARAM key, bool down) {
 }
 
 void TWin32Window::Zoom(TZoomCommand command) {
+    if (command == TZoomCommand::FullScreen) {
+        if (fullScreen_)
+            LeaveFullScreen();
+        else
+            EnterFullScreen();
+        return;
+    }
+    if (fullScreen_) return; // a full screen has its own factor
     const int dpi = WindowDpi(hwnd_);
     RECT outer;
     GetWindowRect(hwnd_, &outer);
@@ -281,7 +293,67 @@ void TWin32Window::Zoom(TZoomCommand command) {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+// A borderless popup over the whole monitor, the taskbar's place included; the window's place
+// and style are kept to go back to.
+void TWin32Window::EnterFullScreen() {
+    windowedPlacement_ = {};
+    windowedPlacement_.length = sizeof(windowedPlacement_);
+    if (!GetWindowPlacement(hwnd_, &windowedPlacement_)) return;
+    windowedStyle_ = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+    windowedFactor_ = scale_.Factor();
+    fullScreen_ = true;
+    SetWindowLongPtrW(hwnd_, GWL_STYLE,
+                      (windowedStyle_ & ~static_cast<LONG_PTR>(WS_OVERLAPPEDWINDOW)) |
+                          static_cast<LONG_PTR>(WS_POPUP));
+    CoverMonitor();
+}
+
+void TWin32Window::LeaveFullScreen() {
+    fullScreen_ = false;
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, windowedStyle_);
+    SetScale(windowedFactor_);
+    SetWindowPlacement(hwnd_, &windowedPlacement_);
+    // The frame comes back with the style; a density that changed meanwhile gives another size.
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    const RECT r = IsZoomed(hwnd_) ? outer : OuterRect(outer.left, outer.top, WindowDpi(hwnd_));
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void TWin32Window::CoverMonitor() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& m = monitor.rcMonitor;
+        SetWindowPos(hwnd_, HWND_TOP, m.left, m.top, m.right - m.left, m.bottom - m.top,
+                     SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    }
+    FollowClientSize();
+}
+
+void TWin32Window::FollowClientSize() {
+    RECT client;
+    if (!GetClientRect(hwnd_, &client) || client.right <= 0 || client.bottom <= 0) return;
+    const int w = client.right, h = client.bottom;
+    const int designWidth = form_.ClientWidth(), designHeight = form_.ClientHeight();
+    const int factor = LargestFittingFactor(designWidth, designHeight, w, h);
+    const TPixelScale scale(factor, CentredOrigin(factor, designWidth, designHeight, w, h));
+    if (scale.Factor() == scale_.Factor() && scale.Origin() == scale_.Origin() &&
+        w == info_.bmiHeader.biWidth && h == -info_.bmiHeader.biHeight)
+        return;
+    SetLayout(scale, w, h);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 void TWin32Window::OnDpiChanged(int dpi, const RECT& suggested) {
+    if (fullScreen_) {
+        // The window goes back to the factor of the new density; the full screen stays.
+        windowedFactor_ = FactorFor(dpi, suggested);
+        CoverMonitor();
+        return;
+    }
     SetScale(FactorFor(dpi, suggested));
     // Windows suggests the old size times the density's ratio; the frame takes a whole factor.
     const RECT outer = OuterRect(suggested.left, suggested.top, dpi);
@@ -353,7 +425,8 @@ LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
-        if (OnKey(wParam, message == WM_KEYDOWN)) return 0;
+        // Bit 30: the key was already down, a repeat of the keyboard's.
+        if (OnKey(wParam, message == WM_KEYDOWN, (lParam & (1 << 30)) != 0)) return 0;
         break;
     case WM_TIMER:
         if (wParam == kDeadlineTimer) {
@@ -362,6 +435,13 @@ LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
         break;
+    case WM_SIZE:
+        if (fullScreen_) FollowClientSize();
+        return 0;
+    case WM_DISPLAYCHANGE:
+        // Another resolution: the full screen covers the monitor's new size.
+        if (fullScreen_) CoverMonitor();
+        return 0;
     case WM_DPICHANGED:
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

@@ -2,7 +2,9 @@
 # The Windows program under wine shows the headless driver's pixels: the start frame, the frame
 # after START, a run and STOP, and after a click on a spin arrow; a press that leaves the
 # window before its release clicks nothing; Ctrl+Plus and Ctrl+0 zoom the window by whole
-# factors; closing ends it with status 0. At a density of
+# factors; F11 shows the design centred at the largest whole factor the screen holds, on white,
+# a click there lands on the design pixel under the pointer, and F11 again (held down, it toggles
+# once) gives back the window at its factor; closing ends it with status 0. At a density of
 # FACTOR × 96 dpi the client area is the headless frame enlarged FACTOR times, every pixel a
 # block, and clicks land on the design pixel under them.
 # usage: with-display.sh windows_window.sh PREFIX PROGRAM HEADLESS WORKDIR FACTOR
@@ -12,6 +14,9 @@ program=$2 headless=$3 work=$4 factor=$5
 source "$(dirname "$0")/../window-lib.sh"
 mkdir -p "$work"
 width=$((617 * factor)) height=$((633 * factor))
+client_size() {
+  xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
 
 wine "$program" &
 app=$!
@@ -20,7 +25,7 @@ trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Astabilní obvod$' | head -n 1)
 [ -n "$window" ] || { echo "no window appeared" >&2; exit 1; }
 sleep 1
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+size=$(client_size)
 echo "client area: $size"
 [ "$size" = "${width}x${height}" ]
 
@@ -87,7 +92,7 @@ if [ "$factor" = 1 ]; then
   click 300 150
   xdotool key ctrl+KP_Add
   sleep 1
-  size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  size=$(client_size)
   echo "after Ctrl+Plus: $size"
   [ "$size" = "1234x1266" ]
   import -window "$window" -crop 1234x1266+0+0 +repage "$work/zoomed.png"
@@ -96,10 +101,62 @@ if [ "$factor" = 1 ]; then
   same_picture "$work/zoomed.png" "$work/zoomed-expected.png"
   xdotool key ctrl+0
   sleep 1
-  size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  size=$(client_size)
   echo "after Ctrl+0: $size"
   [ "$size" = "617x633" ]
 fi
+
+# F11: a borderless window over the whole screen (no window manager needed), the design
+# centred at the largest whole factor, every pixel a block, on white.
+read -r screen_width screen_height < <(xwininfo -root |
+  awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+full=$((screen_width / 617 < screen_height / 633 ? screen_width / 617 : screen_height / 633))
+left=$(((screen_width - 617 * full) / 2)) top=$(((screen_height - 633 * full) / 2))
+click 300 150 # on the schematic, which does nothing: the window has the keyboard
+xdotool key F11
+sleep 1
+size=$(client_size)
+echo "after F11: $size, the design at $full times from ($left, $top)"
+[ "$size" = "${screen_width}x${screen_height}" ]
+# R3's down arrow (UpDown4 covers design x 93-109, y 106-130), under the pointer at this
+# factor. The click matters: one that missed would leave the frame of before it.
+printf '%s\n' "${history[@]}" "png $work/full-unclicked.png" | "$headless"
+xdotool mousemove --window "$window" $((left + 101 * full + full / 2)) \
+  $((top + 124 * full + full / 2)) click 1
+sleep 0.5
+history+=("click 101 124")
+import -window "$window" "$work/full-screen.png"
+convert "$work/full-screen.png" -crop "$((617 * full))x$((633 * full))+$left+$top" +repage \
+  "$work/full.png"
+printf '%s\n' "${history[@]}" "png $work/full-1x.png" | "$headless"
+convert "$work/full-1x.png" -sample "$((100 * full))%" "$work/full-expected.png"
+same_picture "$work/full.png" "$work/full-expected.png"
+if same_picture "$work/full-unclicked.png" "$work/full-1x.png" >/dev/null; then
+  echo "the click on R3 would change nothing" >&2
+  exit 1
+fi
+# Around the design every pixel is white.
+convert "$work/full-screen.png" -fill white \
+  -draw "rectangle $left,$top $((left + 617 * full - 1)),$((top + 633 * full - 1))" \
+  "$work/full-margins.png"
+convert -size "${screen_width}x${screen_height}" xc:white "$work/white.png"
+same_picture "$work/full-margins.png" "$work/white.png"
+# F11 held down (the keyboard repeats it after about 0.6 s) toggles once: back to the window at
+# the factor it had, all the while it is held.
+xdotool keydown F11
+sleep 0.5
+held=()
+for _ in $(seq 1 10); do
+  held+=("$(client_size)")
+  sleep 0.15
+done
+xdotool keyup F11
+sleep 0.5
+echo "while F11 is held: $(printf '%s\n' "${held[@]}" | sort | uniq -c | xargs)"
+for size in "${held[@]}" "$(client_size)"; do
+  [ "$size" = "${width}x${height}" ]
+done
+check windowed
 
 # Alt+F4 closes the window as its close button does; the program ends with status 0.
 xdotool key --window "$window" alt+F4 2>/dev/null
