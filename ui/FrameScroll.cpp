@@ -7,19 +7,11 @@
 namespace ui {
 namespace {
 
-// Moves count pixels from row + dx to row. The pieces are short and many, so they are moved in
-// blocks that the compiler keeps in registers rather than by a call each; going from left to
-// right, a block is read before the block before it is written over it.
+// Moves count pixels from row + dx to row. The library's move copies in the widest blocks the
+// processor has; on the plots' pieces of rows it beats a loop of our own over blocks of eight
+// pixels, most of all on the long pieces of a circuit that switches often.
 void MoveLeft(TColor* row, int dx, int count) {
-    constexpr int Block = 8;
-    int i = 0;
-    for (; i + Block <= count; i += Block) {
-        TColor block[Block];
-        std::memcpy(block, row + i + dx, sizeof block);
-        std::memcpy(row + i, block, sizeof block);
-    }
-    for (; i < count; ++i)
-        row[i] = row[i + dx];
+    std::memmove(row, row + dx, static_cast<std::size_t>(count) * sizeof(TColor));
 }
 
 } // namespace
