@@ -114,9 +114,10 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap, int w, int h, bool trans
             }
             continue;
         }
-        for (int col = 0; col < dest.Width(); ++col) {
-            if (src[col] != key) dst[col] = src[col];
-        }
+        // Every pixel is written, the key's with what was there: a loop without a branch,
+        // which the compiler does in vector registers.
+        for (int col = 0; col < dest.Width(); ++col)
+            dst[col] = src[col] != key ? src[col] : dst[col];
     }
 }
 
