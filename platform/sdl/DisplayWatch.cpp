@@ -43,6 +43,21 @@ int OnError(Display* display, XErrorEvent* error) {
     ::_exit(kDisplayLostStatus);
 }
 
+bool IsDestructionOfWatched(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    return x.type == DestroyNotify && x.xdestroywindow.window == watched && watched != 0;
+}
+
+// With the X events on, SDL passes on every one, its own wake-up message too, which it sends
+// itself whenever an event is queued while it waits: on a busy display each wake-up queues
+// the next, and a stopped window would never sleep. Of the X events only the destruction is
+// kept.
+int KeepOnlyDestruction(void*, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT) return 1;
+    return destroyed || IsDestructionOfWatched(*event) ? 1 : 0;
+}
+
 } // namespace
 #endif
 
@@ -63,16 +78,15 @@ void WatchWindow([[maybe_unused]] SDL_Window* window) {
     watched = info.info.x11.window;
     destroyed = false;
     // The window's destruction comes only as an X event of its own.
+    SDL_SetEventFilter(KeepOnlyDestruction, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #endif
 }
 
 bool WindowDestroyed([[maybe_unused]] const SDL_Event& event) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
-    const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type == DestroyNotify && x.xdestroywindow.window == watched && watched != 0)
-        destroyed = true;
+    if (event.type != SDL_SYSWMEVENT) return false;
+    if (IsDestructionOfWatched(event)) destroyed = true;
     return destroyed;
 #else
     return false;
