@@ -1,15 +1,32 @@
 #include "ui/DamageRegion.h"
 
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+
+// The pixels that the bounding box of two rectangles, neither empty, holds beyond them both.
+// Written without the empty cases of Union and Intersect, as this runs for every rectangle of
+// the list on every rectangle added.
+long long Waste(const TRect& a, const TRect& b, long long areaB) {
+    const long long unionArea =
+        static_cast<long long>(std::max(a.Right, b.Right) - std::min(a.Left, b.Left)) *
+        (std::max(a.Bottom, b.Bottom) - std::min(a.Top, b.Top));
+    const long long common =
+        static_cast<long long>(std::max(0, std::min(a.Right, b.Right) - std::max(a.Left, b.Left))) *
+        std::max(0, std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top));
+    return unionArea - static_cast<long long>(a.Width()) * a.Height() - areaB + common;
+}
+
+} // namespace
 
 void TDamageRegion::Add(const TRect& r) {
     if (r.Empty()) return;
+    const long long area = static_cast<long long>(r.Width()) * r.Height();
     for (std::size_t i = 0; i < count_; ++i) {
-        const TRect u = Union(rects_[i], r);
-        const long long waste =
-            u.Area() - rects_[i].Area() - r.Area() + Intersect(rects_[i], r).Area();
-        if (waste <= slack_) {
-            rects_[i] = u;
+        if (Waste(rects_[i], r, area) <= slack_) {
+            rects_[i] = Union(rects_[i], r);
             return;
         }
     }
