@@ -16,6 +16,8 @@ start_window() {
 # unless it ends with status 0; under the sanitizers a fault found at exit shows there.
 stop_window() {
   local status=0
+  # A program that the test stopped (SIGSTOP) would never act on the request.
+  kill -CONT "$app" 2>/dev/null || true
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || status=$?
   # 127: the test has waited for the program itself.
