@@ -212,13 +212,15 @@ test('a press that the page loses ends there, and START works at the first click
       await t.test(`lost with a ${how}`, async () => {
         const { tab, problems } = await openPage(context, server.url(page));
         // A finger on the arrow, lifted in another tab: the page never hears of the release.
+        // The page is lost as soon as it has taken the press, in the same task, so that no
+        // repeat of the arrow comes in between however slowly this machine runs.
         const at = await pagePoint(tab, c2Up);
+        await tab.evaluate(`window.addEventListener('pointerdown', () => (${losePage})(` +
+                           `${JSON.stringify(how)}), { once: true })`);
         const cdp = await context.newCDPSession(tab);
         await cdp.send('Input.dispatchTouchEvent', {
           type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }],
         });
-        await tab.waitForTimeout(100);
-        await tab.evaluate(losePage, how);
         // Long enough for a held arrow to run on from 60 µF to its limit of 100.
         await tab.waitForTimeout(1500);
         await tab.evaluate(regainPage, how);
