@@ -9,6 +9,5 @@ start_window "$desktop"
 title=$(xdotool getwindowname "$window")
 echo "window title: $title"
 [ "$title" = "Astabilní obvod" ]
-snapshot "$work/desktop.png"
 echo "png $work/headless.png" | "$headless"
-same_picture "$work/desktop.png" "$work/headless.png"
+wait_for_picture "$work/desktop.png" "$work/headless.png"

@@ -103,6 +103,5 @@ echo "window of $program: $(xdotool getwindowname "$window")"
 xprop -id "$window" _NET_WM_ICON >"$work/icon.txt"
 head -n 1 "$work/icon.txt"
 head -n 1 "$work/icon.txt" | grep -q 'Icon (64 x 64):'
-snapshot "$work/installed.png"
 echo "png $work/headless.png" | "$headless"
-same_picture "$work/installed.png" "$work/headless.png"
+wait_for_picture "$work/installed.png" "$work/headless.png"

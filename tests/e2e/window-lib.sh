@@ -7,7 +7,8 @@ start_window() {
   "$@" &
   app=$!
   trap stop_window EXIT
-  window=$(timeout 20 xdotool search --sync --class "^${window_class:-astabilni-obvod}$" | head -n 1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible \
+    --class "^${window_class:-astabilni-obvod}$" | head -n 1)
   [ -n "$window" ] || { echo "no window appeared" >&2; return 1; }
   sleep 0.5
 }
@@ -30,6 +31,18 @@ stop_window() {
 # snapshot FILE [GEOMETRY]: the window's pixels, by default the design's 617 x 633 client area.
 snapshot() {
   import -window "$window" -crop "${2:-617x633+0+0}" +repage "$1"
+}
+
+# wait_for_picture FILE EXPECTED [GEOMETRY]: takes the window's pixels into FILE until they
+# equal EXPECTED, for up to 30 s: a loaded machine may draw late. Prints the last comparison.
+wait_for_picture() {
+  local _
+  for _ in $(seq 1 60); do
+    snapshot "$1" "${3:-}" || true # not yet shown
+    if same_picture "$1" "$2" >/dev/null; then break; fi
+    sleep 0.5
+  done
+  same_picture "$1" "$2"
 }
 
 # same_picture A B: prints how many pixels differ and succeeds when none does.
