@@ -52,3 +52,15 @@ same_picture() {
   echo "$(basename "$1") against $(basename "$2"): $differing differing pixels"
   [ "$differing" = "0" ]
 }
+
+# start_wine_window PROGRAM [ARGUMENTS...]: starts a Windows program under wine and waits for its
+# window. Wine maps a helper window of its own too; ours is the visible one with our caption.
+# Sets $app and $window; the program is killed when the test exits early.
+start_wine_window() {
+  wine "$@" &
+  app=$!
+  trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Astabilní obvod$' | head -n 1)
+  [ -n "$window" ] || { echo "no window of $1 appeared" >&2; return 1; }
+  sleep 1
+}

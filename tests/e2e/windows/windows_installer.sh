@@ -21,12 +21,7 @@ done
 listed=$(wine reg query "$key" /v QuietUninstallString | tr -d '\r' | grep -a QuietUninstallString)
 echo "listed among the installed programs: $listed"
 
-wine "$folder/astabilni-obvod.exe" &
-app=$!
-trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Astabilní obvod$' | head -n 1)
-[ -n "$window" ] || { echo "the installed program shows no window" >&2; exit 1; }
-sleep 1
+start_wine_window "$folder/astabilni-obvod.exe"
 snapshot "$work/installed.png"
 echo "png $work/headless.png" | "$headless"
 same_picture "$work/installed.png" "$work/headless.png"

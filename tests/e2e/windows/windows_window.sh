@@ -18,13 +18,7 @@ client_size() {
   xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
-wine "$program" &
-app=$!
-trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
-# Wine maps a helper window of its own too; ours is the visible one with our caption.
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Astabilní obvod$' | head -n 1)
-[ -n "$window" ] || { echo "no window appeared" >&2; exit 1; }
-sleep 1
+start_wine_window "$program"
 size=$(client_size)
 echo "client area: $size"
 [ "$size" = "${width}x${height}" ]
