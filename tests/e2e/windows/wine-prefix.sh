@@ -12,6 +12,8 @@ rm -rf "$folder"
 mkdir -p "$folder"
 WINEPREFIX="$folder/96" wineboot -i >/dev/null 2>&1
 WINEPREFIX="$folder/96" wineserver -w
+# Marked as made, so that cmake/wine-run.sh runs programs in it (and in its copies) at once.
+touch "$folder/96/.prefix-made"
 # The copies share the unchanging files (some 700 MB) by hard links; the registry, which wine
 # rewrites, is copied.
 for copy in 192 installer console; do
