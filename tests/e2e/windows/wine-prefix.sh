@@ -26,4 +26,9 @@ done
 WINEPREFIX="$folder/192" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
   /d 192 /f >/dev/null 2>&1
 WINEPREFIX="$folder/192" wineserver -w
+# The console prefix serves several test programs at once. Its server is started here to stay
+# up until a minute after its last program: a server that exits on its own as the last program
+# ends can be found by one starting at that moment, which then fails with "recvmsg: Connection
+# reset by peer".
+WINEPREFIX="$folder/console" wineserver -p60 </dev/null >/dev/null 2>&1
 echo "wine prefixes ready in $folder"
