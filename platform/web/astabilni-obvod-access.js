@@ -145,9 +145,13 @@ function astabilniAccessibleControls(m, afterEvent) {
     }
   }
 
+  // The state last written; most ticks leave it as it was, and then nothing is looked at.
+  let written = null;
   function update() {
-    const [running, slow, caption, ...rest] =
-      m.UTF8ToString(m._astabilni_accessible_state()).split('\n');
+    const state = m.UTF8ToString(m._astabilni_accessible_state());
+    if (state === written) return;
+    written = state;
+    const [running, slow, caption, ...rest] = state.split('\n');
     const positions = rest.slice(0, 4), [tau1, tau2, conducting] = rest.slice(4, 7);
     set(startButton.firstElementChild, caption);
     set(startTap, caption);

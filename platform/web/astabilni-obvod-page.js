@@ -23,18 +23,30 @@
     const height = m._astabilni_height();
     canvas.width = width;
     canvas.height = height;
-    const context = canvas.getContext('2d', { alpha: false });
+    // Desynchronized: the browser hands each drawn state of the canvas to the screen by
+    // itself, rather than with a commit of the whole page that this thread waits for (in
+    // Chromium that wait cost more than the tick). A browser without it ignores the wish.
+    const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+
+    // The frame as an ImageData over the module's memory, made anew only when the memory grew
+    // and the old view went with the old buffer.
+    let image = null;
+    function frameImage() {
+      if (image === null || image.data.buffer !== m.HEAPU8.buffer) {
+        const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, m._astabilni_pixels(),
+                                             width * height * 4);
+        image = new ImageData(pixels, width, height);
+      }
+      return image;
+    }
 
     // Draws the rectangles that changed since the last draw, each by itself: a tick changes
-    // small pieces far apart. The views onto the module's memory are made anew each time,
-    // because the memory may have grown in between.
+    // small pieces far apart.
     function present() {
       const at = m._astabilni_take_damage() >> 2;
       const count = m.HEAP32[at];
       if (count === 0) return;
-      const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, m._astabilni_pixels(),
-                                           width * height * 4);
-      const image = new ImageData(pixels, width, height);
+      const image = frameImage();
       for (let i = 0; i < count; ++i) {
         const r = at + 1 + 4 * i;
         const left = m.HEAP32[r], top = m.HEAP32[r + 1];
