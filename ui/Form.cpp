@@ -2,10 +2,6 @@
 
 #include "ui/Compositor.h"
 
-#include <algorithm>
-#include <array>
-#include <cassert>
-
 namespace ui {
 
 TForm::TForm(std::string name, int clientWidth, int clientHeight)
@@ -38,35 +34,9 @@ void TForm::ComposeNow(const TRect& r) {
     changed_.Add(area);
 }
 
-void TForm::ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas) {
-    assert(std::all_of(areas.begin(), areas.end(),
-                       [this](const TRect& a) { return Intersect(a, frame_.Rect()) == a; }) &&
-           "a scrolled area outside the frame");
-    scroll.Apply(frame_, areas);
-    if (areas.empty()) return;
-    TRect moved = areas.front();
-    for (const TRect& area : areas) {
-        moved.Left = std::min(moved.Left, area.Left);
-        moved.Top = std::min(moved.Top, area.Top);
-        moved.Right = std::max(moved.Right, area.Right);
-        moved.Bottom = std::max(moved.Bottom, area.Bottom);
-    }
-    // The pieces moved are many and small; the screen gets a few columns of them, each the
-    // bounding box of its share, which keeps apart the rows that the lines reach in each.
-    constexpr int Columns = 8;
-    const int width = (moved.Width() + Columns - 1) / Columns;
-    std::array<TRect, Columns> cover{};
-    for (const TRect& area : areas) {
-        const int first = (area.Left - moved.Left) / width;
-        const int last = (area.Right - 1 - moved.Left) / width;
-        for (int c = first; c <= last; ++c) {
-            const int left = moved.Left + c * width;
-            const TRect piece{std::max(area.Left, left), area.Top,
-                              std::min(area.Right, left + width), area.Bottom};
-            cover[static_cast<std::size_t>(c)] = Union(cover[static_cast<std::size_t>(c)], piece);
-        }
-    }
-    for (const TRect& r : cover)
+void TForm::ScrollNow(TFrameScroll& scroll) {
+    scroll.Apply(frame_);
+    for (const TRect& r : scroll.Changed())
         changed_.Add(r);
 }
 

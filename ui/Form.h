@@ -79,9 +79,9 @@ public:
     void Damage(const TRect& clientRect) override;
     // Composes r into the frame at once (used by a paint box's Repaint).
     void ComposeNow(const TRect& r) override;
-    // Moves the composed pixels of areas at once as scroll does it; the columns that the move
-    // uncovers are the caller's to compose with ComposeNow.
-    void ScrollNow(const TFrameScroll& scroll, std::span<const TRect> areas);
+    // Moves the drawing that scroll has learned at once; the columns that the move uncovers
+    // are the caller's to compose with ComposeNow.
+    void ScrollNow(TFrameScroll& scroll);
     bool HasPendingDamage() const { return !damage_.Empty(); }
 
     void Paint(TCanvas& canvas) override;

@@ -1,85 +1,239 @@
 #include "ui/FrameScroll.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 
 namespace ui {
 namespace {
 
-// Moves count pixels from row + dx to row. The library's move copies in the widest blocks the
-// processor has; on the plots' pieces of rows it beats a loop of our own over blocks of eight
-// pixels, most of all on the long pieces of a circuit that switches often.
-void MoveLeft(TColor* row, int dx, int count) {
-    std::memmove(row, row + dx, static_cast<std::size_t>(count) * sizeof(TColor));
+using TWord = std::uint64_t;
+
+// Where the background shows the ink, the frame cannot tell whether the drawing covers it.
+bool ShowsInk(const TBitmap& background, TPoint origin, const TRect& band, TColor ink) {
+    for (int y = band.Top; y < band.Bottom; ++y) {
+        const TColor* const row = background.Row(y - origin.Y) - origin.X;
+        if (std::find(row + band.Left, row + band.Right, ink) != row + band.Right) return true;
+    }
+    return false;
 }
+
+// Where the changes of a row's word lie within this many columns they are written pixel by
+// pixel; wider, the pixels are moved in one copy and repaired.
+constexpr int FewColumns = 8;
+
+// Neighbouring rectangles written join while their bounding box holds at most this many pixels
+// beyond them.
+constexpr long long JoinSlack = 1024;
 
 } // namespace
 
-TFrameScroll::TFrameScroll() {
-    // Reserved once, so that learning again later (after an expose) allocates nothing.
-    repairs_.reserve(Capacity);
+void TFrameScroll::Reserve(int width, int height) {
+    const auto words = static_cast<std::size_t>((width + WordBits - 1) / WordBits);
+    masks_.reserve(words * static_cast<std::size_t>(height + static_cast<int>(MaxBands)));
+    repairs_.reserve(masks_.capacity());
+    marks_.reserve(masks_.capacity());
+    plain_.reserve(static_cast<std::size_t>(height));
+    inked_.reserve(static_cast<std::size_t>(height));
+    bands_.reserve(MaxBands);
+    written_.reserve(words);
+    changed_.reserve(words * MaxBands);
 }
 
-void TFrameScroll::Forget() {
-    repairs_.clear();
-    learned_ = false;
-}
-
-bool TFrameScroll::Learn(const TBitmap& background, TPoint origin, std::span<const TRect> bands,
-                         int dx, TColor ink) {
+bool TFrameScroll::Learn(const TBitmap& frame, const TBitmap& background, TPoint origin,
+                         std::span<const TRect> bands, int dx, TColor ink) {
     Forget();
-    assert(dx > 0 && "a scroll moves its drawing to the left");
+    if (bands.size() > MaxBands || dx <= 0 || dx >= WordBits) return false;
     const TRect held = background.Rect().Offset(origin.X, origin.Y);
+    bands_.clear();
+    masks_.clear();
+    std::size_t rows = 0;
+    std::size_t widest = 0;
     for (const TRect& band : bands) {
-        if (Intersect(band, held) != band || band.Width() <= dx) return false;
-        for (int y = band.Top; y < band.Bottom; ++y) {
-            const TColor* row = background.Row(y - origin.Y);
-            // The last dx columns are composed anew by the caller; the move brings the pixel
-            // dx further right into every other column.
-            for (int x = band.Left; x < band.Right - dx; ++x) {
-                const TColor own = row[x - origin.X], moved = row[x - origin.X + dx];
-                if (moved == own) continue;
-                if (moved == ink || repairs_.size() == Capacity) {
-                    Forget();
-                    return false;
-                }
-                repairs_.push_back({x, y, own});
-            }
-        }
+        if (Intersect(band, held) != band || Intersect(band, frame.Rect()) != band ||
+            band.Width() <= dx || ShowsInk(background, origin, band, ink))
+            return false;
+        const int words = (band.Width() + WordBits - 1) / WordBits;
+        if (words > WordBits) return false;
+        bands_.push_back({band, words, masks_.size(), rows});
+        rows += static_cast<std::size_t>(band.Height());
+        masks_.resize(masks_.size() +
+                      static_cast<std::size_t>(band.Height()) * static_cast<std::size_t>(words));
+        widest = std::max(widest, static_cast<std::size_t>(words));
     }
-    std::sort(repairs_.begin(), repairs_.end(), [](const TRepair& a, const TRepair& b) {
-        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
-    });
-    top_ = held.Top;
-    rowStart_.assign(static_cast<std::size_t>(held.Height()) + 1, 0);
-    for (const TRepair& r : repairs_)
-        ++rowStart_[static_cast<std::size_t>(r.Y - top_) + 1];
-    for (std::size_t i = 1; i < rowStart_.size(); ++i)
-        rowStart_[i] += rowStart_[i - 1];
+    written_.resize(widest);
+    background_ = &background;
+    origin_ = origin;
     dx_ = dx;
     ink_ = ink;
+    repairs_.assign(masks_.size(), 0);
+    marks_.assign(masks_.size(), 0);
+    plain_.assign(rows, 0);
+    inked_.assign(rows, 0);
+    for (const TBand& band : bands_) {
+        Sample(frame, band.Rect);
+        LearnBackground(band);
+    }
     learned_ = true;
     return true;
 }
 
-void TFrameScroll::Apply(TBitmap& frame, std::span<const TRect> areas) const {
-    assert(learned_ && "a scroll applied before its background was learned");
-    for (const TRect& area : areas) {
-        const int count = area.Width() - dx_;
+// The places where the background differs from its own pixel dx further right, which a move
+// of the frame's pixels would carry along; the colour of each row's first pixel, and where the
+// row differs from it.
+void TFrameScroll::LearnBackground(const TBand& band) {
+    for (int y = band.Rect.Top; y < band.Rect.Bottom; ++y) {
+        const TColor* const under = background_->Row(y - origin_.Y) - origin_.X + band.Rect.Left;
+        const auto at = static_cast<std::size_t>(Repairs(band, y) - repairs_.data());
+        TWord* const repairs = repairs_.data() + at;
+        TWord* const marks = marks_.data() + at;
+        const TColor plain = under[0];
+        plain_[band.FirstRow + static_cast<std::size_t>(y - band.Rect.Top)] = plain;
+        for (int x = 0; x < band.Rect.Width(); ++x) {
+            const TWord one = TWord{1} << (x % WordBits);
+            if (x + dx_ < band.Rect.Width() && under[x] != under[x + dx_])
+                repairs[x / WordBits] |= one;
+            if (under[x] != plain) marks[x / WordBits] |= one;
+        }
+    }
+}
+
+// A pixel belongs to the drawing where the frame shows the ink, which the background never does.
+// Each word's bits for the area are gathered first and written once.
+void TFrameScroll::Sample(const TBitmap& frame, const TRect& r) {
+    for (const TBand& band : bands_) {
+        const TRect area = Intersect(r, band.Rect);
         for (int y = area.Top; y < area.Bottom; ++y) {
-            TColor* const row = frame.Row(y);
-            MoveLeft(row + area.Left, dx_, count);
-            // A place that does not hold the ink now shows the background carried from dx
-            // further right: its own is right there.
-            const auto from = rowStart_.begin() + (y - top_);
-            for (auto r = repairs_.begin() + *from, end = repairs_.begin() + from[1]; r != end;
-                 ++r) {
-                if (r->X < area.Left || r->X >= area.Left + count) continue;
-                if (row[r->X] != ink_) row[r->X] = r->Background;
+            const TColor* const shown = frame.Row(y) + band.Rect.Left;
+            TWord* const mask = Row(band, y);
+            for (int x = area.Left - band.Rect.Left; x < area.Right - band.Rect.Left;) {
+                const int first = x / WordBits * WordBits;
+                const int end = std::min(first + WordBits, area.Right - band.Rect.Left);
+                TWord ink = 0, taken = 0;
+                for (; x < end; ++x) {
+                    const TWord one = TWord{1} << (x - first);
+                    taken |= one;
+                    ink |= shown[x] == ink_ ? one : 0;
+                }
+                TWord& w = mask[first / WordBits];
+                w = (w & ~taken) | ink;
+                TWord& inked = inked_[band.FirstRow + static_cast<std::size_t>(y - band.Rect.Top)];
+                const TWord word = TWord{1} << (first / WordBits);
+                inked = w != 0 ? inked | word : inked & ~word;
             }
         }
     }
+}
+
+void TFrameScroll::MarkRowsWithInk(const TRect& r, std::span<std::uint8_t> rows, int top) const {
+    for (const TBand& band : bands_) {
+        const TRect area = Intersect(r, band.Rect);
+        if (area.Empty()) continue;
+        const int left = area.Left - band.Rect.Left, right = area.Right - band.Rect.Left;
+        const int firstWord = left / WordBits, lastWord = (right - 1) / WordBits;
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            const TWord* const mask = Row(band, y);
+            TWord any = 0;
+            for (int w = firstWord; w <= lastWord; ++w) {
+                const int from = std::max(left - w * WordBits, 0);
+                const int to = std::min(right - w * WordBits, WordBits);
+                const TWord columns =
+                    (to == WordBits ? ~TWord{0} : (TWord{1} << to) - 1) & ~((TWord{1} << from) - 1);
+                any |= mask[w] & columns;
+            }
+            if (any != 0) rows[static_cast<std::size_t>(y - top)] = 1;
+        }
+    }
+}
+
+void TFrameScroll::Apply(TBitmap& frame) {
+    assert(learned_ && "a scroll applied before its drawing was learned");
+    changed_.clear();
+    for (const TBand& band : bands_)
+        MoveBand(frame, band);
+}
+
+// Every row's mask takes the bits dx further right; where a bit changes, the pixel gets the ink
+// or the background. The last dx columns keep theirs.
+void TFrameScroll::MoveBand(TBitmap& frame, const TBand& band) {
+    const int words = band.Words;
+    const int moved = band.Rect.Width() - dx_;
+    std::fill_n(written_.begin(), words, TWritten{0, 0, 0});
+    for (int y = band.Rect.Top; y < band.Rect.Bottom; ++y) {
+        TWord* const mask = Row(band, y);
+        const TWord* const repairs = Repairs(band, y);
+        const TWord* const marks = Marks(band, y);
+        const TColor plain = plain_[band.FirstRow + static_cast<std::size_t>(y - band.Rect.Top)];
+        TColor* const shown = frame.Row(y) + band.Rect.Left;
+        const TColor* const under = background_->Row(y - origin_.Y) - origin_.X + band.Rect.Left;
+        TWord& inked = inked_[band.FirstRow + static_cast<std::size_t>(y - band.Rect.Top)];
+        for (TWord todo = inked | inked >> 1; todo != 0; todo &= todo - 1) {
+            const int w = std::countr_zero(todo);
+            const int first = w * WordBits;
+            if (first >= moved) break;
+            const TWord next =
+                mask[w] >> dx_ | (w + 1 < words ? mask[w + 1] << (WordBits - dx_) : 0);
+            const TWord within =
+                moved - first >= WordBits ? ~TWord{0} : (TWord{1} << (moved - first)) - 1;
+            const TWord differ = (mask[w] ^ next) & within;
+            if (differ == 0) continue;
+            mask[w] ^= differ;
+            inked = mask[w] != 0 ? inked | TWord{1} << w : inked & ~(TWord{1} << w);
+            TWritten& seen = written_[static_cast<std::size_t>(w)];
+            if (seen.Columns == 0) seen.Top = y;
+            seen.Bottom = y + 1;
+            seen.Columns |= differ;
+            const int low = std::countr_zero(differ);
+            const int high = WordBits - std::countl_zero(differ);
+            if (high - low <= FewColumns) {
+                for (TWord d = differ; d != 0; d &= d - 1) {
+                    const int bit = std::countr_zero(d);
+                    const int x = first + bit;
+                    if ((next >> bit & 1) != 0) {
+                        shown[x] = ink_;
+                    } else {
+                        shown[x] = (marks[w] >> bit & 1) != 0 ? under[x] : plain;
+                    }
+                }
+                continue;
+            }
+            // Many pixels change: the pixels from the first to the last are moved dx to the left
+            // in one copy, which brings the ink where the mask says, and the background is put
+            // back where it differs from its own pixel dx further right.
+            std::memmove(shown + first + low, shown + first + low + dx_,
+                         static_cast<std::size_t>(high - low) * sizeof(TColor));
+            const TWord span =
+                (high == WordBits ? ~TWord{0} : (TWord{1} << high) - 1) & ~((TWord{1} << low) - 1);
+            const TWord carried = repairs[w] & ~next & span;
+            for (TWord d = carried; d != 0; d &= d - 1) {
+                const int x = first + std::countr_zero(d);
+                shown[x] = under[x];
+            }
+        }
+    }
+    AddWritten(band);
+}
+
+// The rectangles for the screen: the rows and columns written in each word's columns, where
+// neighbours whose bounding box wastes few pixels are joined. The form's list of what changed
+// would join them too, at a cost for each rectangle it holds.
+void TFrameScroll::AddWritten(const TBand& band) {
+    TRect joined{};
+    for (int w = 0; w < band.Words; ++w) {
+        const TWritten& seen = written_[static_cast<std::size_t>(w)];
+        if (seen.Columns == 0) continue;
+        const int left = band.Rect.Left + w * WordBits;
+        const TRect r{left + std::countr_zero(seen.Columns), seen.Top,
+                      left + WordBits - std::countl_zero(seen.Columns), seen.Bottom};
+        if (!joined.Empty() && Union(joined, r).Area() - joined.Area() - r.Area() <= JoinSlack) {
+            joined = Union(joined, r);
+            continue;
+        }
+        if (!joined.Empty()) changed_.push_back(joined);
+        joined = r;
+    }
+    if (!joined.Empty()) changed_.push_back(joined);
 }
 
 } // namespace ui

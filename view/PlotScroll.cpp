@@ -4,7 +4,6 @@
 #include "view/Traces.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace view {
 namespace {
@@ -32,15 +31,8 @@ TPlotScroll::TPlotScroll(ui::TForm& form, const std::array<TPlot, Plots>& plots)
 void TPlotScroll::Reserve(const ui::TRect& area) {
     if (background_.Width() >= area.Width() && background_.Height() >= area.Height()) return;
     background_ = ui::TBitmap(area.Width(), area.Height());
-    chunks_.resize(static_cast<std::size_t>(area.Height()));
-    runs_.reserve(static_cast<std::size_t>(area.Height()) * (Chunks / 2 + 1));
-}
-
-const ui::TRect& TPlotScroll::BandAt(int y) const {
-    for (std::size_t b = 0; b + 1 < bandCount_; ++b) {
-        if (y < bands_[b].Bottom) return bands_[b];
-    }
-    return bands_[bandCount_ - 1];
+    scroll_.Reserve(area.Width(), area.Height());
+    rows_.resize(static_cast<std::size_t>(area.Height()));
 }
 
 void TPlotScroll::Damaged(const ui::TRect& r) {
@@ -86,91 +78,11 @@ bool TPlotScroll::TracesMovedOnePoint() const {
     return true;
 }
 
-// Marks the pieces of the rows where the lines change: in each piece of a box, the rows between
-// the highest and the lowest point of the segments that reach into it or the dx columns after
-// it, with the pen. Where those points are all level the piece shows the same flat line after
-// the move as before it, and is left as it is. The points' X step by dx from left to right,
-// which TracesMovedOnePoint has seen.
-void TPlotScroll::MarkLines() {
-    std::fill(chunks_.begin(), chunks_.end(), 0);
-    const int dx = scroll_.Dx();
-    for (std::size_t i = 0; i < Plots; ++i) {
-        const ui::TRect box = plots_[i].Box->ClientBounds();
-        const auto& p = shown_[i].Points;
-        const int segments = static_cast<int>(p.size()) - 1;
-        const auto reachLeft = [&](int k) { return p[0].X + k * dx - PenBefore; };
-        const auto reachRight = [&](int k) { return p[0].X + (k + 1) * dx + PenEnd; };
-        int k0 = 0;
-        for (int c = 0; c < Chunks; ++c) {
-            const int left = area_.Left + c * chunkWidth_ - box.Left; // in the box
-            const int right = std::min(left + chunkWidth_, box.Width());
-            if (right <= 0) continue;
-            if (left >= box.Width()) break;
-            while (k0 < segments && reachRight(k0) <= left)
-                ++k0;
-            if (k0 == segments || reachLeft(k0) >= right) continue;
-            int k1 = k0;
-            while (k1 + 1 < segments && reachLeft(k1 + 1) < right + dx)
-                ++k1;
-            const auto [low, high] =
-                std::minmax_element(p.begin() + k0, p.begin() + k1 + 2,
-                                    [](const auto& a, const auto& b) { return a.Y < b.Y; });
-            if (low->Y == high->Y) continue;
-            const int top = std::max(box.Top + low->Y - PenBefore, box.Top);
-            const int bottom = std::min(box.Top + high->Y + PenEnd, box.Bottom);
-            // Through a local pointer: a store through the vector could alias this object's
-            // fields and would make every step reload them.
-            TChunkBits* const rows = chunks_.data() + (top - area_.Top);
-            const TChunkBits bit = TChunkBits{1} << c;
-            for (int y = 0; y < bottom - top; ++y)
-                rows[y] |= bit;
-        }
-    }
-}
-
 void TPlotScroll::Move() {
-    MarkLines();
-    // Each run of marked pieces moves with the dx columns that it takes its pixels from; what a
-    // row holds outside its runs is background, and stays.
-    // A row whose pieces are those of the row above, in the same band, lengthens that row's
-    // runs, so that the runs are few and tall.
-    const int dx = scroll_.Dx();
-    runs_.clear();
-    TChunkBits above = 0;
-    const ui::TRect* aboveBand = nullptr;
-    std::size_t aboveRuns = 0;
-    for (int y = area_.Top; y < area_.Bottom; ++y) {
-        TChunkBits bits = chunks_[static_cast<std::size_t>(y - area_.Top)];
-        const ui::TRect& band = BandAt(y);
-        if (bits == above && &band == aboveBand) {
-            for (std::size_t r = runs_.size() - aboveRuns; r < runs_.size(); ++r)
-                ++runs_[r].Bottom;
-            continue;
-        }
-        above = bits;
-        aboveBand = &band;
-        aboveRuns = 0;
-        while (bits != 0) {
-            const int first = std::countr_zero(bits);
-            const int end = first + std::countr_one(bits >> first);
-            bits &= end >= Chunks ? 0 : ~((TChunkBits{1} << end) - 1);
-            runs_.push_back({std::max(band.Left, area_.Left + first * chunkWidth_ - dx), y,
-                             std::min(band.Right, area_.Left + end * chunkWidth_ + dx), y + 1});
-            ++aboveRuns;
-        }
-    }
-    // One call a band, so that the screen is handed each band's bounding box.
-    for (std::size_t first = 0; first < runs_.size();) {
-        const ui::TRect& band = BandAt(runs_[first].Top);
-        std::size_t end = first + 1;
-        while (end < runs_.size() && runs_[end].Top < band.Bottom)
-            ++end;
-        form_.ScrollNow(scroll_, std::span(runs_).subspan(first, end - first));
-        first = end;
-    }
+    form_.ScrollNow(scroll_);
     // The first segment, and the pixels that the lost one left beside it; the newest segment,
-    // and the columns that the move uncovered. Bands above one another compose them together,
-    // with the few rows between them.
+    // and the columns that the move uncovered. Bands above one another compose them together.
+    const int dx = scroll_.Dx();
     const auto& x = plots_[0].Trace->Points;
     for (std::size_t b = 0; b < bandCount_;) {
         ui::TRect group = bands_[b];
@@ -180,10 +92,59 @@ void TPlotScroll::Move() {
         const int leftEnd = group.Left + x[1].X + PenEnd;
         const int rightStart =
             group.Left + std::min(x[x.size() - 2].X - PenBefore, group.Width() - dx);
-        form_.ComposeNow({group.Left, group.Top, leftEnd, group.Bottom});
-        form_.ComposeNow({rightStart, group.Top, group.Right, group.Bottom});
+        ComposeEnd({group.Left, group.Top, leftEnd, group.Bottom});
+        ComposeEnd({rightStart, group.Top, group.Right, group.Bottom});
     }
     ++moves_;
+}
+
+// Composes the rows of an end of the plots that can change: where a line shows there now, and
+// where the new lines' segments that reach into it lie. Every other row of it shows the
+// background before and after.
+void TPlotScroll::ComposeEnd(const ui::TRect& end) {
+    const auto rows = std::span(rows_).subspan(static_cast<std::size_t>(end.Top - area_.Top),
+                                               static_cast<std::size_t>(end.Height()));
+    std::fill(rows.begin(), rows.end(), std::uint8_t{0});
+    scroll_.MarkRowsWithInk(end, rows, end.Top);
+    for (const TPlot& plot : plots_)
+        MarkSegmentRows(plot, end, rows);
+    // Runs of marked rows, joined across short gaps, each composed and learned.
+    constexpr int Gap = 4;
+    for (int y = 0; y < end.Height();) {
+        if (rows[static_cast<std::size_t>(y)] == 0) {
+            ++y;
+            continue;
+        }
+        int last = y;
+        for (int next = y + 1; next < end.Height() && next <= last + Gap; ++next) {
+            if (rows[static_cast<std::size_t>(next)] != 0) last = next;
+        }
+        const ui::TRect run{end.Left, end.Top + y, end.Right, end.Top + last + 1};
+        form_.ComposeNow(run);
+        scroll_.Sample(form_.Frame(), run);
+        y = last + 1;
+    }
+}
+
+// Marks the rows of the segments of a plot's line that reach into the columns of end, with the
+// pen. Its points step by dx from left to right, as TracesMovedOnePoint has seen.
+void TPlotScroll::MarkSegmentRows(const TPlot& plot, const ui::TRect& end,
+                                  std::span<std::uint8_t> rows) const {
+    const ui::TRect box = plot.Box->ClientBounds();
+    const ui::TRect inside = ui::Intersect(box, end);
+    if (inside.Empty()) return;
+    const auto& p = plot.Trace->Points;
+    const int left = inside.Left - box.Left, right = inside.Right - box.Left;
+    // No segment before this one reaches the columns.
+    const int before = (left - PenEnd - p[0].X) / Step(*plot.Trace) - 1;
+    for (auto k = static_cast<std::size_t>(std::max(before, 0)); k + 1 < p.size(); ++k) {
+        if (p[k + 1].X + PenEnd <= left) continue;
+        if (p[k].X - PenBefore >= right) break;
+        const int top = std::max(box.Top + std::min(p[k].Y, p[k + 1].Y) - PenBefore, inside.Top);
+        const int bottom = std::min(box.Top + std::max(p[k].Y, p[k + 1].Y) + PenEnd, inside.Bottom);
+        for (int y = top; y < bottom; ++y)
+            rows[static_cast<std::size_t>(y - end.Top)] = 1;
+    }
 }
 
 void TPlotScroll::RepaintAfresh() {
@@ -192,7 +153,13 @@ void TPlotScroll::RepaintAfresh() {
         p.Box->Repaint();
         intact_ = intact_ && p.Box->Showing();
     }
-    if (intact_ && !scroll_.Learned()) LearnBackground();
+    if (!intact_) return;
+    // The backdrop learned still holds; the lines drawn are new.
+    if (scroll_.Learned()) {
+        scroll_.Sample(form_.Frame(), area_);
+    } else {
+        LearnBackground();
+    }
 }
 
 // Merges the boxes into bands of whole rows: boxes that overlap or touch must share their
@@ -215,7 +182,6 @@ bool TPlotScroll::FindBands() {
         } else {
             bands_[bandCount_++] = box;
         }
-        bandOf_[i] = bandCount_ - 1;
         area_ = ui::Union(area_, box);
     }
     for (std::size_t a = 0; a < bandCount_; ++a) {
@@ -235,13 +201,10 @@ void TPlotScroll::LearnBackground() {
         if (ui::CoveredFromAbove(*p.Box, area_, boxes)) return;
     }
     Reserve(area_);
-    // Pieces wide enough that the runs of one row, each taking dx columns more on both sides,
-    // never overlap.
-    chunkWidth_ = std::max((area_.Width() + Chunks - 1) / Chunks, 2 * Step(*plots_[0].Trace) + 1);
     const ui::TPoint origin{area_.Left, area_.Top};
     ui::ComposeRectWithout(background_, origin, form_, area_, boxes);
-    scroll_.Learn(background_, origin, std::span(bands_.data(), bandCount_), Step(*plots_[0].Trace),
-                  TracePenColor);
+    scroll_.Learn(form_.Frame(), background_, origin, std::span(bands_.data(), bandCount_),
+                  Step(*plots_[0].Trace), TracePenColor);
 }
 
 } // namespace view

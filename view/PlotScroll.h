@@ -1,11 +1,11 @@
 // The six plots composed on a tick at the cost of what changes in them. A tick moves every
 // trace one point (2 px) to the left and writes its newest sample, so instead of drawing the
-// plots again their pixels are moved 2 px to the left (ui::TFrameScroll puts back the axes and
-// tick marks that the move carries along) and only both ends of each plot, where a segment is
-// lost and one is gained, are composed. The frame comes out as composing the plots afresh
-// would make it. Where that cannot be vouched for (the traces were reset or did not move by one
-// point, something else changed the plots' area, a box is hidden or covered) the plots are
-// composed afresh.
+// plots again their lines are moved 2 px to the left (ui::TFrameScroll rewrites only the pixels
+// where a line arrives or leaves, from the backdrop learned without the lines) and only both
+// ends of each plot, where a segment is lost and one is gained, are composed. The frame comes
+// out as composing the plots afresh would make it. Where that cannot be vouched for (the traces
+// were reset or did not move by one point, something else changed the plots' area, a box is
+// hidden or covered) the plots are composed afresh.
 #pragma once
 
 #include "sim/Trace.h"
@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace view {
@@ -42,34 +43,28 @@ public:
 private:
     bool CanMove() const;
     bool TracesMovedOnePoint() const;
-    void MarkLines();
     void Move();
+    void ComposeEnd(const ui::TRect& end);
+    void MarkSegmentRows(const TPlot& plot, const ui::TRect& end,
+                         std::span<std::uint8_t> rows) const;
     void RepaintAfresh();
     bool FindBands();
     void Reserve(const ui::TRect& area);
-    const ui::TRect& BandAt(int y) const;
     void LearnBackground();
 
     ui::TForm& form_;
     std::array<TPlot, Plots> plots_;
     // The traces as the frame shows them.
     std::array<sim::TTrace, Plots> shown_{};
-    // The boxes' rectangles merged into bands that do not overlap, and the band of each box.
+    // The boxes' rectangles merged into bands that do not overlap.
     std::array<ui::TRect, Plots> bands_{};
     std::size_t bandCount_ = 0;
-    std::array<std::size_t, Plots> bandOf_{};
-    std::array<ui::TRect, Plots> boxes_{};
     ui::TRect area_{};
     // What the frame shows in area_ without the lines.
     ui::TBitmap background_;
     ui::TFrameScroll scroll_;
-    // Which pieces (ChunkWidth columns each) of every row of area_ hold a line as shown, and the
-    // runs of rows that the move takes.
-    using TChunkBits = std::uint32_t;
-    static constexpr int Chunks = 32;
-    int chunkWidth_ = 1;
-    std::vector<TChunkBits> chunks_;
-    std::vector<ui::TRect> runs_;
+    // The rows of area_ that an end of the plots composes.
+    std::vector<std::uint8_t> rows_;
     bool intact_ = false;
     std::int64_t moves_ = 0;
 };

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -48,37 +48,79 @@ TBitmap Redrawn(const TBitmap& background, int step) {
     return frame;
 }
 
+// Whether every pixel that differs between two frames lies in one of the rectangles.
+bool Covered(const TBitmap& before, const TBitmap& after, std::span<const TRect> rects) {
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (before.Pixel(x, y) != after.Pixel(x, y) &&
+                std::none_of(rects.begin(), rects.end(),
+                             [&](const TRect& r) { return r.Contains(x, y); }))
+                return false;
+    return true;
+}
+
+// Moves the frame one step as the plots do: the move, then the uncovered columns composed
+// afresh and sampled.
+void Step(ui::TFrameScroll& scroll, TBitmap& frame, const TBitmap& fresh) {
+    const TBitmap before = frame;
+    scroll.Apply(frame);
+    EXPECT_TRUE(Covered(before, frame, scroll.Changed())) << "a written pixel outside Changed()";
+    const TRect uncovered{Band.Right - Dx, Band.Top, Band.Right, Band.Bottom};
+    for (int y = uncovered.Top; y < uncovered.Bottom; ++y)
+        for (int x = uncovered.Left; x < uncovered.Right; ++x)
+            frame.SetPixel(x, y, fresh.Pixel(x, y));
+    scroll.Sample(frame, uncovered);
+}
+
 TEST(FrameScroll, MovedFramesEqualFramesDrawnAfresh) {
     const TBitmap background = Background();
+    TBitmap frame = Redrawn(background, 0);
     ui::TFrameScroll scroll;
-    ASSERT_TRUE(scroll.Learn(background, {0, 0}, std::span(&Band, 1), Dx, Ink));
-    // The whole band, and only the rows that hold the drawing.
-    const std::array<TRect, 2> areaSets[] = {{Band, {}}, {TRect{Band.Left, 3, Band.Right, 9}, {}}};
-    for (const auto& areas : areaSets) {
-        TBitmap frame = Redrawn(background, 0);
-        for (int step = 1; step <= 12; ++step) {
-            scroll.Apply(frame, std::span(areas.data(), areas[1].Empty() ? 1 : 2));
-            // The uncovered columns, drawn afresh as the caller does.
-            const TBitmap fresh = Redrawn(background, step);
-            for (int y = Band.Top; y < Band.Bottom; ++y)
-                for (int x = Band.Right - Dx; x < Band.Right; ++x)
-                    frame.SetPixel(x, y, fresh.Pixel(x, y));
-            ASSERT_EQ(frame, fresh)
-                << "step " << step << ", moved area " << areas[0].Top << " to " << areas[0].Bottom;
-        }
+    ASSERT_TRUE(scroll.Learn(frame, background, {0, 0}, std::span(&Band, 1), Dx, Ink));
+    for (int step = 1; step <= 12; ++step) {
+        const TBitmap fresh = Redrawn(background, step);
+        Step(scroll, frame, fresh);
+        ASSERT_EQ(frame, fresh) << "step " << step;
     }
 }
 
-TEST(FrameScroll, RefusesABackgroundThatShowsTheInkWhereItMoves) {
-    TBitmap background = Background();
-    background.SetPixel(20, 5, Ink); // moved onto column 18, where white was
+// The background kept by the caller may be a piece of the frame's size: its top-left pixel is
+// the frame's pixel origin.
+TEST(FrameScroll, TakesTheBackgroundFromAnOffsetPiece) {
+    const TBitmap background = Background();
+    const TBitmap piece = background.Crop({2, 1, 39, 11});
+    TBitmap frame = Redrawn(background, 0);
     ui::TFrameScroll scroll;
-    EXPECT_FALSE(scroll.Learn(background, {0, 0}, std::span(&Band, 1), Dx, Ink));
-    EXPECT_FALSE(scroll.Learned());
-    // Ink that the move carries onto ink is no obstacle: nothing there needs putting back.
-    TBitmap level = Background();
-    level.FillRect({0, 6, Width, 7}, Ink);
-    EXPECT_TRUE(scroll.Learn(level, {0, 0}, std::span(&Band, 1), Dx, Ink));
+    ASSERT_TRUE(scroll.Learn(frame, piece, {2, 1}, std::span(&Band, 1), Dx, Ink));
+    for (int step = 1; step <= 6; ++step) {
+        const TBitmap fresh = Redrawn(background, step);
+        Step(scroll, frame, fresh);
+        ASSERT_EQ(frame, fresh) << "step " << step;
+    }
+}
+
+TEST(FrameScroll, RefusesBandsItCannotMove) {
+    TBitmap inked = Background();
+    inked.SetPixel(36, 9, Ink); // the band's last pixel
+    const struct {
+        const char* Name;
+        TRect Band;
+        const TBitmap* Background;
+    } refused[] = {
+        {"outside the background", {3, 2, 41, 10}, nullptr},
+        {"no wider than the move", {3, 2, 3 + Dx, 10}, nullptr},
+        // Drawn over, the pixel would not tell whether the drawing is there.
+        {"ink in the background", Band, &inked},
+    };
+    const TBitmap plain = Background();
+    for (const auto& c : refused) {
+        const TBitmap& background = c.Background != nullptr ? *c.Background : plain;
+        ui::TFrameScroll scroll;
+        EXPECT_FALSE(scroll.Learn(Redrawn(background, 0), background, {0, 0}, std::span(&c.Band, 1),
+                                  Dx, Ink))
+            << c.Name;
+        EXPECT_FALSE(scroll.Learned()) << c.Name;
+    }
 }
 
 } // namespace
