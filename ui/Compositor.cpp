@@ -27,6 +27,27 @@ bool Overlaps(const TRect& slot, const TRect& area) {
            area.Top < slot.Bottom;
 }
 
+// Calls f(i) for the children whose slots may reach into local (in the parent's coordinates),
+// upwards or downwards in creation order, while f returns true: the few that the parent's grid
+// names, or all of them where it keeps none.
+template <class F>
+void ForChildrenIn(const TWinControl& parent, const TRect& local, bool down, F&& f) {
+    const TChildGrid& grid = parent.ChildGrid();
+    if (grid.Indexed()) {
+        const TChildGrid::TSet set = grid.Candidates(local);
+        if (down) {
+            ForEachChildDown(set, f);
+        } else {
+            ForEachChild(set, f);
+        }
+        return;
+    }
+    const std::size_t n = parent.ChildSlots().size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!f(down ? n - 1 - k : k)) return;
+    }
+}
+
 // The topmost child that paints all of area opaquely hides everything beneath it there: the
 // parent's face and the children below it in z-order (graphic children lie below all windowed
 // ones). Its index, or -1. The cheap containment test on the slots comes first, so only the
@@ -35,13 +56,16 @@ std::ptrdiff_t CoveringChild(const TWinControl& parent, const TRect& bounds, con
                              bool windowed) {
     const std::span<const TChildSlot> slots = parent.ChildSlots();
     const TRect local = area.Offset(-bounds.Left, -bounds.Top);
-    for (auto i = static_cast<std::ptrdiff_t>(slots.size()) - 1; i >= 0; --i) {
-        const TChildSlot& slot = slots[static_cast<std::size_t>(i)];
-        if (slot.Windowed != windowed || Intersect(slot.Bounds, local) != local) continue;
-        const TControl& c = *parent.Controls()[static_cast<std::size_t>(i)];
-        if (Intersect(OpaquePart(c, ChildBounds(c, bounds)), area) == area) return i;
-    }
-    return -1;
+    std::ptrdiff_t covering = -1;
+    ForChildrenIn(parent, local, true, [&](std::size_t i) {
+        const TChildSlot& slot = slots[i];
+        if (slot.Windowed != windowed || Intersect(slot.Bounds, local) != local) return true;
+        const TControl& c = *parent.Controls()[i];
+        if (Intersect(OpaquePart(c, ChildBounds(c, bounds)), area) != area) return true;
+        covering = static_cast<std::ptrdiff_t>(i);
+        return false;
+    });
+    return covering;
 }
 
 using TOmitted = std::span<const TControl* const>;
@@ -54,11 +78,14 @@ void PaintChildren(TBitmap& frame, const TWinControl& parent, std::ptrdiff_t fir
                    const TRect& bounds, const TRect& area, TOmitted omitted) {
     const std::span<const TChildSlot> slots = parent.ChildSlots();
     const TRect local = area.Offset(-bounds.Left, -bounds.Top);
-    for (auto i = static_cast<std::size_t>(first); i < slots.size(); ++i) {
-        if (slots[i].Windowed != windowed || !Overlaps(slots[i].Bounds, local)) continue;
+    ForChildrenIn(parent, local, false, [&](std::size_t i) {
+        if (static_cast<std::ptrdiff_t>(i) < first || slots[i].Windowed != windowed ||
+            !Overlaps(slots[i].Bounds, local))
+            return true;
         TControl& child = *parent.Controls()[i];
         if (Shows(child)) PaintTree(frame, child, ChildBounds(child, bounds), area, omitted);
-    }
+        return true;
+    });
 }
 
 // Paints a showing control whose client rectangle is bounds, and its children, inside clip;

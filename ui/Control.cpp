@@ -5,10 +5,22 @@ namespace ui {
 void TControl::SetBounds(int left, int top, int width, int height) {
     const TRect next = TRect::FromBounds(left, top, width, height);
     if (next == bounds_) return;
-    Invalidate();
+    const TRect before = ClientBounds();
     bounds_ = next;
     UpdateSlot();
-    Invalidate();
+    if (!Showing()) return;
+    IDamageSink* const sink = Sink();
+    if (sink == nullptr) return;
+    // A control that moves a little (a strip of dashes marching along its wire) covers its old
+    // and new place with one rectangle that holds hardly a pixel more.
+    const TRect after = ClientBounds();
+    const TRect both = Union(before, after);
+    if (both.Area() - before.Area() - after.Area() + Intersect(before, after).Area() <= 0) {
+        sink->Damage(both);
+    } else {
+        sink->Damage(before);
+        sink->Damage(after);
+    }
 }
 
 void TControl::WriteProperties(IPropertyWriter& out) const {
@@ -30,8 +42,19 @@ void TControl::SetVisible(bool v) {
 void TControl::UpdateSlot() const {
     if (parent_ == nullptr) return;
     TChildSlot& slot = parent_->slots_[indexInParent_];
+    const TRect before = slot.Bounds;
     slot.Bounds = visible_ && !bounds_.Empty() ? bounds_ : TRect{};
     slot.Windowed = IsWindowed();
+    parent_->grid_.Move(indexInParent_, before, slot.Bounds);
+}
+
+const TChildGrid& TWinControl::ChildGrid() const {
+    if (!grid_.BuiltFor(Width(), Height(), slots_.size())) {
+        grid_.Build(Width(), Height(), slots_.size());
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            grid_.Move(i, {}, slots_[i].Bounds);
+    }
+    return grid_;
 }
 
 TRect TControl::ClientBounds() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/Canvas.h"
+#include "ui/ChildGrid.h"
 #include "ui/Geometry.h"
 #include "ui/Keys.h"
 #include "ui/Object.h"
@@ -110,6 +111,8 @@ public:
     void InsertControl(TControl& child);
     const std::vector<TControl*>& Controls() const { return children_; }
     std::span<const TChildSlot> ChildSlots() const { return slots_; }
+    // The children's slots indexed by where they lie, brought up to date first.
+    const TChildGrid& ChildGrid() const;
 
     // The colour that opaque children (labels) fill themselves with.
     virtual TColor Color() const = 0;
@@ -133,6 +136,8 @@ private:
     std::vector<TControl*> children_;
     bool focusRectShown_ = false;
     std::vector<TChildSlot> slots_;
+    // Built when first asked for, and again after the control's size or children change.
+    mutable TChildGrid grid_;
 };
 
 } // namespace ui
