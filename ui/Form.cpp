@@ -34,6 +34,11 @@ void TForm::ComposeNow(const TRect& r) {
     changed_.Add(area);
 }
 
+TBitmap& TForm::RedrawNow(const TRect& r) {
+    changed_.Add(Intersect(r, frame_.Rect()));
+    return frame_;
+}
+
 void TForm::ScrollNow(TFrameScroll& scroll) {
     scroll.Apply(frame_);
     for (const TRect& r : scroll.Changed())

@@ -79,6 +79,9 @@ public:
     void Damage(const TRect& clientRect) override;
     // Composes r into the frame at once (used by a paint box's Repaint).
     void ComposeNow(const TRect& r) override;
+    // The frame, for the caller to draw r into at once itself (what the compositor would draw
+    // there, by other means); r goes to the screen with the rest of the event's changes.
+    TBitmap& RedrawNow(const TRect& r);
     // Moves the drawing that scroll has learned at once; the columns that the move uncovers
     // are the caller's to compose with ComposeNow.
     void ScrollNow(TFrameScroll& scroll);

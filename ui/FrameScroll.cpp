@@ -23,6 +23,10 @@ bool ShowsInk(const TBitmap& background, TPoint origin, const TRect& band, TColo
 // pixel; wider, the pixels are moved in one copy and repaired.
 constexpr int FewColumns = 8;
 
+// Rows written in a word's columns further apart than this go to the screen in rectangles of
+// their own.
+constexpr int RowGap = 2;
+
 // Neighbouring rectangles written join while their bounding box holds at most this many pixels
 // beyond them.
 constexpr long long JoinSlack = 1024;
@@ -38,7 +42,7 @@ void TFrameScroll::Reserve(int width, int height) {
     inked_.reserve(static_cast<std::size_t>(height));
     bands_.reserve(MaxBands);
     written_.reserve(words);
-    changed_.reserve(words * MaxBands);
+    changed_.reserve(4 * words * MaxBands);
 }
 
 bool TFrameScroll::Learn(const TBitmap& frame, const TBitmap& background, TPoint origin,
@@ -181,6 +185,11 @@ void TFrameScroll::MoveBand(TBitmap& frame, const TBand& band) {
             mask[w] ^= differ;
             inked = mask[w] != 0 ? inked | TWord{1} << w : inked & ~(TWord{1} << w);
             TWritten& seen = written_[static_cast<std::size_t>(w)];
+            // Rows apart (two lines above one another) go to the screen apart.
+            if (seen.Columns != 0 && y > seen.Bottom + RowGap) {
+                Push(WrittenRect(band, w, seen));
+                seen.Columns = 0;
+            }
             if (seen.Columns == 0) seen.Top = y;
             seen.Bottom = y + 1;
             seen.Columns |= differ;
@@ -218,22 +227,35 @@ void TFrameScroll::MoveBand(TBitmap& frame, const TBand& band) {
 // The rectangles for the screen: the rows and columns written in each word's columns, where
 // neighbours whose bounding box wastes few pixels are joined. The form's list of what changed
 // would join them too, at a cost for each rectangle it holds.
+TRect TFrameScroll::WrittenRect(const TBand& band, int word, const TWritten& seen) {
+    const int left = band.Rect.Left + word * WordBits;
+    return {left + std::countr_zero(seen.Columns), seen.Top,
+            left + WordBits - std::countl_zero(seen.Columns), seen.Bottom};
+}
+
+// A rectangle for the screen; past the room reserved, it joins the last one.
+void TFrameScroll::Push(const TRect& r) {
+    if (changed_.empty() || changed_.size() < changed_.capacity()) {
+        changed_.push_back(r);
+    } else {
+        changed_.back() = Union(changed_.back(), r);
+    }
+}
+
 void TFrameScroll::AddWritten(const TBand& band) {
     TRect joined{};
     for (int w = 0; w < band.Words; ++w) {
         const TWritten& seen = written_[static_cast<std::size_t>(w)];
         if (seen.Columns == 0) continue;
-        const int left = band.Rect.Left + w * WordBits;
-        const TRect r{left + std::countr_zero(seen.Columns), seen.Top,
-                      left + WordBits - std::countl_zero(seen.Columns), seen.Bottom};
+        const TRect r = WrittenRect(band, w, seen);
         if (!joined.Empty() && Union(joined, r).Area() - joined.Area() - r.Area() <= JoinSlack) {
             joined = Union(joined, r);
             continue;
         }
-        if (!joined.Empty()) changed_.push_back(joined);
+        if (!joined.Empty()) Push(joined);
         joined = r;
     }
-    if (!joined.Empty()) changed_.push_back(joined);
+    if (!joined.Empty()) Push(joined);
 }
 
 } // namespace ui

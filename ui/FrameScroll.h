@@ -75,6 +75,8 @@ private:
     void LearnBackground(const TBand& band);
     void MoveBand(TBitmap& frame, const TBand& band);
     void AddWritten(const TBand& band);
+    static TRect WrittenRect(const TBand& band, int word, const TWritten& seen);
+    void Push(const TRect& r);
 
     std::vector<TWord> masks_;
     // Where the background differs from its pixel dx further right, and where it differs from

@@ -108,7 +108,7 @@ void TPlotScroll::ComposeEnd(const ui::TRect& end) {
     scroll_.MarkRowsWithInk(end, rows, end.Top);
     for (const TPlot& plot : plots_)
         MarkSegmentRows(plot, end, rows);
-    // Runs of marked rows, joined across short gaps, each composed and learned.
+    // Runs of marked rows, joined across short gaps, each drawn and learned.
     constexpr int Gap = 4;
     for (int y = 0; y < end.Height();) {
         if (rows[static_cast<std::size_t>(y)] == 0) {
@@ -120,9 +120,27 @@ void TPlotScroll::ComposeEnd(const ui::TRect& end) {
             if (rows[static_cast<std::size_t>(next)] != 0) last = next;
         }
         const ui::TRect run{end.Left, end.Top + y, end.Right, end.Top + last + 1};
-        form_.ComposeNow(run);
+        DrawEnd(run);
         scroll_.Sample(form_.Frame(), run);
         y = last + 1;
+    }
+}
+
+// Draws what composing r would: nothing lies above the boxes in the plots' area, and what lies
+// beneath them is the background learned, so r is that background with each box's line over
+// it. The lines are all of one ink, so the boxes' order does not matter.
+void TPlotScroll::DrawEnd(const ui::TRect& r) {
+    ui::TBitmap& frame = form_.RedrawNow(r);
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const ui::TColor* const from = background_.Row(y - area_.Top) + (r.Left - area_.Left);
+        std::copy(from, from + r.Width(), frame.Row(y) + r.Left);
+    }
+    for (const TPlot& plot : plots_) {
+        const ui::TRect box = plot.Box->ClientBounds();
+        const ui::TRect clip = ui::Intersect(box, r);
+        if (clip.Empty()) continue;
+        ui::TCanvas canvas(frame, clip, {box.Left, box.Top});
+        plot.Box->Paint(canvas);
     }
 }
 

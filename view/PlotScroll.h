@@ -45,6 +45,7 @@ private:
     bool TracesMovedOnePoint() const;
     void Move();
     void ComposeEnd(const ui::TRect& end);
+    void DrawEnd(const ui::TRect& r);
     void MarkSegmentRows(const TPlot& plot, const ui::TRect& end,
                          std::span<std::uint8_t> rows) const;
     void RepaintAfresh();

@@ -4,6 +4,7 @@
 // parameter change, slow motion and the next START, whose traces start afresh.
 #include "FormDriving.h"
 
+#include "tools/ScreenCopy.h"
 #include "ui/Compositor.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,20 @@ std::string DifferenceFromFullRedraw(app::TForm1& form) {
     return {};
 }
 
-// Runs ticks one by one and compares every frame; the number of frames that differ.
+// Runs ticks one by one and compares every frame, and what reached the screen, with a full
+// redraw; the number of ticks where either differs.
 int TicksDifferingFromFullRedraw(app::TForm1& form, int ticks) {
+    tools::TScreenCopy screen(form.Frame());
+    form.SetPresenter(&screen);
     int differing = 0;
     for (int i = 0; i < ticks; ++i) {
         form.AdvanceClock(form.Timer1->Interval());
-        const std::string at = DifferenceFromFullRedraw(form);
+        std::string at = DifferenceFromFullRedraw(form);
+        if (at.empty() && screen.Shown() != form.Frame()) at = "the screen, not the frame";
         if (at.empty()) continue;
         if (differing++ == 0) ADD_FAILURE() << "tick " << i + 1 << " differs first at " << at;
     }
+    form.SetPresenter(nullptr);
     return differing;
 }
 

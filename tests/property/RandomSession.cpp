@@ -12,6 +12,7 @@ std::array<std::int16_t, 4> Positions(const app::TForm1& f) {
 } // namespace
 
 TRandomSession::TRandomSession(std::uint64_t seed, bool slow) : user_(seed) {
+    form_.SetPresenter(&screen_);
     if (slow) {
         for (const TCommand& e : tools::Click(tools::CentreOf(*form_.Panel3))) {
             if (failure_.empty()) failure_ = Step(e);
@@ -74,6 +75,7 @@ std::string TRandomSession::Step(const TCommand& event) {
     if (stopped && Positions(form_) == positions) history_.MarksCleared = true; // STOP, not a value
     if (std::string e = BrokenInvariant(form_, history_); !e.empty()) return e;
     if (std::string e = FrameDifference(form_, history_); !e.empty()) return e;
+    if (screen_.Shown() != form_.Frame()) return "a changed pixel was not handed to the screen";
     return FollowRun(event, started);
 }
 

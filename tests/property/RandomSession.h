@@ -5,6 +5,7 @@
 
 #include "FormInvariants.h"
 #include "UserEvents.h"
+#include "tools/ScreenCopy.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,8 @@ private:
     bool ArrowHeld() const;
 
     app::TForm1 form_;
+    // What the window's screen shows: the form hands it only the rectangles that changed.
+    tools::TScreenCopy screen_{form_.Frame()};
     TRandomUser user_;
     TRunHistory history_;
     std::unique_ptr<app::TForm1> fresh_; // the same run from a freshly built window
