@@ -8,8 +8,6 @@
 namespace ui {
 namespace {
 
-using TWord = std::uint64_t;
-
 // Where the background shows the ink, the frame cannot tell whether the drawing covers it.
 bool ShowsInk(const TBitmap& background, TPoint origin, const TRect& band, TColor ink) {
     for (int y = band.Top; y < band.Bottom; ++y) {
@@ -35,7 +33,8 @@ constexpr long long JoinSlack = 1024;
 
 void TFrameScroll::Reserve(int width, int height) {
     const auto words = static_cast<std::size_t>((width + WordBits - 1) / WordBits);
-    masks_.reserve(words * static_cast<std::size_t>(height + static_cast<int>(MaxBands)));
+    // Bands side by side share a row, each with a word begun at its left edge.
+    masks_.reserve((words + MaxBands) * static_cast<std::size_t>(height));
     repairs_.reserve(masks_.capacity());
     marks_.reserve(masks_.capacity());
     plain_.reserve(static_cast<std::size_t>(height));

@@ -81,7 +81,7 @@ bool TPlotScroll::TracesMovedOnePoint() const {
 void TPlotScroll::Move() {
     form_.ScrollNow(scroll_);
     // The first segment, and the pixels that the lost one left beside it; the newest segment,
-    // and the columns that the move uncovered. Bands above one another compose them together.
+    // and the columns that the move uncovered. Bands above one another redraw them together.
     const int dx = scroll_.Dx();
     const auto& x = plots_[0].Trace->Points;
     for (std::size_t b = 0; b < bandCount_;) {
@@ -98,7 +98,7 @@ void TPlotScroll::Move() {
     ++moves_;
 }
 
-// Composes the rows of an end of the plots that can change: where a line shows there now, and
+// Redraws the rows of an end of the plots that can change: where a line shows there now, and
 // where the new lines' segments that reach into it lie. Every other row of it shows the
 // background before and after.
 void TPlotScroll::ComposeEnd(const ui::TRect& end) {
