@@ -72,30 +72,27 @@ void Step(ui::TFrameScroll& scroll, TBitmap& frame, const TBitmap& fresh) {
     scroll.Sample(frame, uncovered);
 }
 
+// The background is the whole frame's, or a piece of it whose top-left pixel is the frame's
+// pixel origin, as the plots keep it.
 TEST(FrameScroll, MovedFramesEqualFramesDrawnAfresh) {
     const TBitmap background = Background();
-    TBitmap frame = Redrawn(background, 0);
-    ui::TFrameScroll scroll;
-    ASSERT_TRUE(scroll.Learn(frame, background, {0, 0}, std::span(&Band, 1), Dx, Ink));
-    for (int step = 1; step <= 12; ++step) {
-        const TBitmap fresh = Redrawn(background, step);
-        Step(scroll, frame, fresh);
-        ASSERT_EQ(frame, fresh) << "step " << step;
-    }
-}
-
-// The background kept by the caller may be a piece of the frame's size: its top-left pixel is
-// the frame's pixel origin.
-TEST(FrameScroll, TakesTheBackgroundFromAnOffsetPiece) {
-    const TBitmap background = Background();
-    const TBitmap piece = background.Crop({2, 1, 39, 11});
-    TBitmap frame = Redrawn(background, 0);
-    ui::TFrameScroll scroll;
-    ASSERT_TRUE(scroll.Learn(frame, piece, {2, 1}, std::span(&Band, 1), Dx, Ink));
-    for (int step = 1; step <= 6; ++step) {
-        const TBitmap fresh = Redrawn(background, step);
-        Step(scroll, frame, fresh);
-        ASSERT_EQ(frame, fresh) << "step " << step;
+    const struct {
+        const char* Name;
+        TRect Piece;
+    } cases[] = {{"the whole frame's background", background.Rect()},
+                 {"a piece of it", {2, 1, 39, 11}}};
+    for (const auto& c : cases) {
+        const TBitmap piece = background.Crop(c.Piece);
+        TBitmap frame = Redrawn(background, 0);
+        ui::TFrameScroll scroll;
+        ASSERT_TRUE(
+            scroll.Learn(frame, piece, {c.Piece.Left, c.Piece.Top}, std::span(&Band, 1), Dx, Ink))
+            << c.Name;
+        for (int step = 1; step <= 12; ++step) {
+            const TBitmap fresh = Redrawn(background, step);
+            Step(scroll, frame, fresh);
+            ASSERT_EQ(frame, fresh) << c.Name << ", step " << step;
+        }
     }
 }
 
