@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -14,6 +15,26 @@ constexpr std::uint32_t RgbaWord(ui::TColor c) {
     return ((c >> 16) & 0xFFu) | (c & 0xFF00u) | ((c & 0xFFu) << 16) | 0xFF000000u;
 }
 
+// The same for two pixels at once, in one 64-bit word: WebAssembly without SIMD has no wider
+// registers, and the row then takes half the steps.
+constexpr std::uint64_t RgbaPair(std::uint64_t pair) {
+    return ((pair >> 16) & 0x000000FF000000FFu) | (pair & 0x0000FF000000FF00u) |
+           ((pair << 16) & 0x00FF000000FF0000u) | 0xFF000000FF000000u;
+}
+static_assert(RgbaPair(0x00ABCDEF'00123456u) ==
+              (std::uint64_t{RgbaWord(0x00ABCDEFu)} << 32 | RgbaWord(0x00123456u)));
+
+void ConvertRow(const ui::TColor* from, std::uint32_t* to, int count) {
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+        std::uint64_t pair;
+        std::memcpy(&pair, from + x, sizeof pair);
+        pair = RgbaPair(pair);
+        std::memcpy(to + x, &pair, sizeof pair);
+    }
+    if (x < count) to[x] = RgbaWord(from[x]);
+}
+
 } // namespace
 
 TWebPresenter::TWebPresenter(int width, int height)
@@ -21,13 +42,12 @@ TWebPresenter::TWebPresenter(int width, int height)
       rgba_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFFFu) {}
 
 void TWebPresenter::Convert(const ui::TBitmap& frame, const ui::TRect& area) {
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        const ui::TColor* src = frame.Row(y);
-        std::uint32_t* dst = rgba_.data() + static_cast<std::size_t>(y) * // a row
-                                                static_cast<std::size_t>(width_);
-        for (int x = area.Left; x < area.Right; ++x)
-            dst[x] = RgbaWord(src[x]);
-    }
+    const std::size_t width = static_cast<std::size_t>(width_);
+    for (int y = area.Top; y < area.Bottom; ++y)
+        ConvertRow(frame.Row(y) + area.Left,
+                   rgba_.data() + static_cast<std::size_t>(y) * width +
+                       static_cast<std::size_t>(area.Left),
+                   area.Right - area.Left);
 }
 
 void TWebPresenter::Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) {
