@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,9 @@ std::unique_ptr<platform::TWebSession> session;
 std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
 // Left, top, right and bottom of the rectangle handed over by astabilni_focus_bounds.
 std::int32_t focusBounds[4] = {0, 0, 0, 0};
+// The text astabilni_accessible_state returned last, once it has returned one.
 std::string accessibleState;
+bool accessibleStateTaken = false;
 
 // The keys that the page passes on, by the numbers it uses: Tab moves the page's own focus.
 constexpr ui::TKey PageKeys[] = {ui::TKey::Space, ui::TKey::Return, ui::TKey::Up,
@@ -34,6 +37,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void astabilni_create(double now) {
     session.reset();
     session = std::make_unique<platform::TWebSession>(now);
+    accessibleStateTaken = false;
 }
 
 EMSCRIPTEN_KEEPALIVE int astabilni_width() {
@@ -85,9 +89,13 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_focus_bounds(int index) {
 }
 
 // The state the page tells assistive technology (see TWebSession::AccessibleState), as UTF-8
-// text that stays valid until the next call.
+// text that stays valid until the next call; null while it is the text the last call returned,
+// which is what most ticks find, so that the page decodes and compares nothing then.
 EMSCRIPTEN_KEEPALIVE const char* astabilni_accessible_state() {
-    accessibleState = session ? session->AccessibleState() : std::string();
+    std::string state = session ? session->AccessibleState() : std::string();
+    if (accessibleStateTaken && state == accessibleState) return nullptr;
+    accessibleState = std::move(state);
+    accessibleStateTaken = true;
     return accessibleState.c_str();
 }
 

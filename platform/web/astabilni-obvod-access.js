@@ -145,12 +145,12 @@ function astabilniAccessibleControls(m, afterEvent) {
     }
   }
 
-  // The state last written; most ticks leave it as it was, and then nothing is looked at.
-  let written = null;
+  // Most ticks leave the state as it was, and then the module hands over nothing and nothing
+  // is looked at.
   function update() {
-    const state = m.UTF8ToString(m._astabilni_accessible_state());
-    if (state === written) return;
-    written = state;
+    const text = m._astabilni_accessible_state();
+    if (text === 0) return;
+    const state = m.UTF8ToString(text);
     const [running, slow, caption, ...rest] = state.split('\n');
     const positions = rest.slice(0, 4), [tau1, tau2, conducting] = rest.slice(4, 7);
     set(startButton.firstElementChild, caption);
