@@ -55,7 +55,7 @@ TSpan DrawnCircleColumns(const ui::TBitmap& piece, int y) {
 
 bool HasDrawing(const ui::TBitmap& piece) {
     // Iterators rather than std::ranges: the WebAssembly build's C++ library lacks the latter.
-    const std::vector<ui::TColor>& pixels = piece.Pixels();
+    const std::span<const ui::TColor> pixels = piece.Pixels();
     return std::any_of(pixels.begin(), pixels.end(), [](ui::TColor c) { return c != ui::clWhite; });
 }
 

@@ -6,8 +6,59 @@ namespace ui {
 
 TBitmap::TBitmap(int width, int height, TColor fill)
     : width_(width), height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {
+      own_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill),
+      pixels_(own_.data()) {
     assert(width >= 0 && height >= 0 && "negative bitmap size");
+}
+
+TBitmap::TBitmap(const TBitmap& other)
+    : width_(other.width_), height_(other.height_),
+      own_(other.Pixels().begin(), other.Pixels().end()), pixels_(own_.data()) {}
+
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+    if (this != &other) *this = TBitmap(other);
+    return *this;
+}
+
+// A vector that moves keeps its storage, so pixels of the bitmap's own stay where they are.
+TBitmap::TBitmap(TBitmap&& other) noexcept
+    : width_(other.width_), height_(other.height_), own_(std::move(other.own_)),
+      pixels_(other.pixels_) {
+    other.width_ = other.height_ = 0;
+    other.own_.clear();
+    other.pixels_ = other.own_.data();
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    own_ = std::move(other.own_);
+    pixels_ = other.pixels_;
+    other.width_ = other.height_ = 0;
+    other.own_.clear();
+    other.pixels_ = other.own_.data();
+    return *this;
+}
+
+bool TBitmap::operator==(const TBitmap& other) const {
+    return width_ == other.width_ && height_ == other.height_ &&
+           std::equal(pixels_, pixels_ + PixelCount(), other.pixels_);
+}
+
+void TBitmap::KeepPixelsIn(TColor* memory) {
+    assert(memory != nullptr && "no memory for the pixels");
+    if (memory == pixels_) return;
+    std::copy(pixels_, pixels_ + PixelCount(), memory);
+    pixels_ = memory;
+    own_.clear();
+    own_.shrink_to_fit();
+}
+
+void TBitmap::KeepOwnPixels() {
+    if (OwnsPixels()) return;
+    own_.assign(pixels_, pixels_ + PixelCount());
+    pixels_ = own_.data();
 }
 
 void TBitmap::FillRect(const TRect& r, TColor c) {

@@ -1,4 +1,6 @@
-// A 24-bit picture held as 0xRRGGBB pixels, row by row from the top-left corner.
+// A 24-bit picture held as 0xRRGGBB pixels, row by row from the top-left corner. Its pixels
+// are its own, or for a while those of memory that another part owns, such as a window's
+// surface, which then shows what is drawn into the bitmap without a copy.
 #pragma once
 
 #include "ui/Color.h"
@@ -7,6 +9,7 @@
 #include <cassert>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace ui {
@@ -15,6 +18,12 @@ class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(int width, int height, TColor fill = clWhite);
+    // A copy has pixels of its own, wherever the original keeps its.
+    TBitmap(const TBitmap& other);
+    TBitmap& operator=(const TBitmap& other);
+    TBitmap(TBitmap&& other) noexcept;
+    TBitmap& operator=(TBitmap&& other) noexcept;
+    ~TBitmap() = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -35,25 +44,37 @@ public:
     // Fills the part of r that lies inside the bitmap.
     void FillRect(const TRect& r, TColor c);
 
-    const TColor* Row(int y) const { return pixels_.data() + Index(0, y); }
-    TColor* Row(int y) { return pixels_.data() + Index(0, y); }
-    const std::vector<TColor>& Pixels() const { return pixels_; }
+    const TColor* Row(int y) const { return pixels_ + Index(0, y); }
+    TColor* Row(int y) { return pixels_ + Index(0, y); }
+    std::span<const TColor> Pixels() const { return {pixels_, PixelCount()}; }
+
+    // From now on the pixels are kept in memory, Width() * Height() pixels row after row, which
+    // stays the caller's and must outlive their use there; the pixels are copied into it.
+    void KeepPixelsIn(TColor* memory);
+    // The pixels are copied back into memory of the bitmap's own.
+    void KeepOwnPixels();
+    bool OwnsPixels() const { return pixels_ == own_.data(); }
 
     // The left-right mirror image.
     TBitmap Mirrored() const;
     // The piece of this bitmap inside r (which must lie inside the bitmap).
     TBitmap Crop(const TRect& r) const;
 
-    bool operator==(const TBitmap&) const = default;
+    bool operator==(const TBitmap& other) const;
 
 private:
+    std::size_t PixelCount() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }
     int width_ = 0;
     int height_ = 0;
-    std::vector<TColor> pixels_;
+    std::vector<TColor> own_;
+    // own_'s pixels, or the memory they are kept in.
+    TColor* pixels_ = own_.data();
 };
 
 using TPicture = std::shared_ptr<const TBitmap>;

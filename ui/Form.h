@@ -45,6 +45,11 @@ public:
     TTimerService& Timers() { return timers_; }
     const TTimerService& Timers() const { return timers_; }
     const TBitmap& Frame() const { return frame_; }
+    // The frame is composed in memory that the caller owns from now on, Width() * Height()
+    // pixels row after row (a window surface of the frame's layout, which then needs no copy),
+    // until ComposeInOwnMemory; the pixels move along each time.
+    void ComposeIn(TColor* memory) { frame_.KeepPixelsIn(memory); }
+    void ComposeInOwnMemory() { frame_.KeepOwnPixels(); }
     void SetPresenter(IPresenter* presenter) { presenter_ = presenter; }
 
     TNotifyEvent OnCreate;

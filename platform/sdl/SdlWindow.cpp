@@ -59,6 +59,7 @@ TSdlWindow::TSdlWindow(ui::TForm& form) : form_(form) {}
 
 TSdlWindow::~TSdlWindow() {
     form_.SetPresenter(nullptr);
+    form_.ComposeInOwnMemory();
     if (staging_ != nullptr) SDL_FreeSurface(staging_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -157,29 +158,67 @@ ui::TRect TSdlWindow::Blit(const ui::TRect& design) {
     return drawn;
 }
 
-// Each rectangle composed is drawn into the surface and handed to the screen, rather than their
-// bounding box: the ticks change small pieces far apart (the strips at the top, the plots).
+// The design shown 1:1 from the window's corner.
+bool TSdlWindow::ShowsFrameAsItIs() const {
+    return scale_.Factor() == 1 && scale_.Origin() == ui::TPoint{0, 0};
+}
+
+// At 1:1, in a window of the design's size whose surface has the frame's layout, the frame is
+// composed in the surface itself: nothing is copied on the way to the screen. SDL unmaps a
+// window's surface only when it makes a new one, after the window changed its size, so the
+// frame moves back into the form's memory before every new surface is asked for.
+SDL_Surface* TSdlWindow::TakeWindowSurface() {
+    if (composesInSurface_) form_.ComposeInOwnMemory();
+    composesInSurface_ = false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return nullptr;
+    const SDL_PixelFormat* f = surface->format;
+    if (ShowsFrameAsItIs() && surface->w == form_.ClientWidth() &&
+        surface->h == form_.ClientHeight() &&
+        surface->pitch == surface->w * static_cast<int>(sizeof(ui::TColor)) &&
+        f->BytesPerPixel == sizeof(ui::TColor) && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 &&
+        f->Bmask == 0xFF && !SDL_MUSTLOCK(surface)) {
+        form_.ComposeIn(static_cast<ui::TColor*>(surface->pixels));
+        composesInSurface_ = true;
+    }
+    return surface;
+}
+
+// Each rectangle composed is handed to the screen, rather than their bounding box: the ticks
+// change small pieces far apart (the strips at the top, the plots). Where the frame is not
+// composed in the surface, each is drawn into it first.
 void TSdlWindow::Present(const ui::TBitmap&, std::span<const ui::TRect> changed) {
     std::array<SDL_Rect, 64> rects{};
     int count = 0;
+    const auto flush = [&] {
+        // A surface gone stale with a change of size is made anew and shown whole.
+        if (count > 0 && SDL_UpdateWindowSurfaceRects(window_, rects.data(), count) != 0)
+            PresentAll();
+        count = 0;
+    };
+    if (composesInSurface_ && !ShowsFrameAsItIs()) {
+        PresentAll();
+        return;
+    }
     for (const ui::TRect& r : changed) {
-        const ui::TRect drawn = Blit(r);
+        const ui::TRect drawn =
+            composesInSurface_ ? ui::Intersect(r, form_.Frame().Rect()) : Blit(r);
         if (drawn.Empty()) continue;
         rects[static_cast<std::size_t>(count++)] = ToSdl(drawn);
-        if (count == static_cast<int>(rects.size())) {
-            SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
-            count = 0;
-        }
+        if (count == static_cast<int>(rects.size())) flush();
     }
-    if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
+    flush();
 }
 
 // The whole client area: the frame, and the window's white wherever the window is larger.
 void TSdlWindow::PresentAll() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (composesInSurface_ && ShowsFrameAsItIs() && SDL_UpdateWindowSurface(window_) == 0) return;
+    SDL_Surface* surface = TakeWindowSurface();
     if (surface == nullptr) return;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
-    Blit(form_.Frame().Rect());
+    if (!composesInSurface_) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
+        Blit(form_.Frame().Rect());
+    }
     SDL_UpdateWindowSurface(window_);
 }
 

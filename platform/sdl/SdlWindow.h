@@ -45,6 +45,9 @@ private:
     bool Create(int left, int top);
     int ChooseScaleFactor() const;
     void PresentAll();
+    // The window's surface, which the frame is composed in where it can be.
+    SDL_Surface* TakeWindowSurface();
+    bool ShowsFrameAsItIs() const;
     // Draws the design rectangle into the window surface; returns the window pixels drawn.
     ui::TRect Blit(const ui::TRect& design);
     SDL_Surface* DrawingSurface(SDL_Surface* windowSurface);
@@ -59,6 +62,9 @@ private:
     SDL_Window* window_ = nullptr;
     // A 32-bit copy of the window surface, used only where that surface has another format.
     SDL_Surface* staging_ = nullptr;
+    // The form composes its frame right in the window's surface, which then only has to be
+    // handed to the screen.
+    bool composesInSurface_ = false;
     TPixelScale scale_;
     int screenFactor_ = 1; // the factor of the screen's density
     int zoomFactor_ = 1;   // the windowed factor, from the screen's and the zoom keys

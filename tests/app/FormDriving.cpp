@@ -21,7 +21,8 @@ std::map<std::string, std::string> LabelCaptions(const app::TForm1& form) {
 }
 
 std::vector<ui::TColor> Pixels(const ui::TBitmap& frame, const ui::TRect& r) {
-    return frame.Crop(r).Pixels();
+    const ui::TBitmap piece = frame.Crop(r);
+    return {piece.Pixels().begin(), piece.Pixels().end()};
 }
 
 void TTickLog::Advance(std::int64_t ms) {

@@ -163,7 +163,7 @@ TEST(RunControl, NextStartClearsThePlotsFromItsFirstTick) {
     EXPECT_EQ(form.Traces.TraceUCE2.Point(279).Y, 28);
     EXPECT_EQ(form.Sim, fresh.Sim);
     EXPECT_TRUE(form.Traces == fresh.Traces);
-    EXPECT_EQ(form.Frame().Pixels(), fresh.Frame().Pixels());
+    EXPECT_EQ(form.Frame(), fresh.Frame());
 }
 
 TEST(RunControl, SlowMotionSetWhileStoppedTicksEvery600FromTheFirstTick) {

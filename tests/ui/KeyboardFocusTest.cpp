@@ -103,7 +103,7 @@ TEST(KeyboardFocus, ButtonLooksPressedWhileTheKeyIsHeldAndActsOnRelease) {
         EXPECT_EQ(up.Pixel(4, 4), cl3DLight);
         form.ReleaseKey({key});
         EXPECT_EQ(form.Log, std::vector<std::string>{"First"});
-        EXPECT_EQ(form.Frame().Pixels(), up.Pixels());
+        EXPECT_EQ(form.Frame(), up);
     }
 }
 
@@ -180,7 +180,7 @@ TEST(KeyboardFocus, FocusRectangleAppearsOnlyAfterKeyboardUse) {
     form.ReleaseAt(20, 15);
     EXPECT_EQ(form.FocusName(), "none");
     EXPECT_FALSE(form.FocusShown());
-    EXPECT_EQ(form.Frame().Pixels(), start.Pixels());
+    EXPECT_EQ(form.Frame(), start);
 
     form.Key(Tab);
     ASSERT_TRUE(form.FocusShown());
@@ -214,12 +214,12 @@ TEST(KeyboardFocus, FocusSetByThePageShowsOnlyWhenItCameFromTheKeyboard) {
     form.SetFocus(&form.Spin, false);
     EXPECT_EQ(form.FocusName(), "Spin");
     EXPECT_FALSE(form.FocusShown());
-    EXPECT_EQ(form.Frame().Pixels(), start.Pixels());
+    EXPECT_EQ(form.Frame(), start);
     form.SetFocus(&form.Last, true);
     EXPECT_TRUE(form.FocusShown());
     form.SetFocus(nullptr, false);
     EXPECT_EQ(form.FocusName(), "none");
-    EXPECT_EQ(form.Frame().Pixels(), start.Pixels());
+    EXPECT_EQ(form.Frame(), start);
 }
 
 } // namespace

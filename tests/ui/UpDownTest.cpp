@@ -120,7 +120,7 @@ TEST(UpDown, HeldArrowIsDrawnPressed) {
 
     form.ReleaseAt(ArrowX, UpY);
     EXPECT_FALSE(form.Spin.UpPressed());
-    EXPECT_EQ(frame.Crop(form.Spin.ClientBounds()).Pixels(), raised.Pixels());
+    EXPECT_EQ(frame.Crop(form.Spin.ClientBounds()), raised);
 
     form.PressAt(ArrowX, DownY);
     EXPECT_TRUE(form.Spin.DownPressed());
