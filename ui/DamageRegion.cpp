@@ -46,6 +46,29 @@ void TDamageRegion::Add(const TRect& r) {
     rects_[best] = Union(rects_[best], r);
 }
 
+void TChangeList::Add(const TRect& r) {
+    if (r.Empty()) return;
+    const long long area = static_cast<long long>(r.Width()) * r.Height();
+    for (std::size_t i = count_; i > 0 && i + LookBack > count_; --i) {
+        if (Waste(rects_[i - 1], r, area) <= slack_) {
+            rects_[i - 1] = Union(rects_[i - 1], r);
+            return;
+        }
+    }
+    if (count_ < Capacity) {
+        rects_[count_++] = r;
+    } else {
+        rects_[count_ - 1] = Union(rects_[count_ - 1], r);
+    }
+}
+
+TRect TChangeList::Bounds() const {
+    TRect b{};
+    for (std::size_t i = 0; i < count_; ++i)
+        b = Union(b, rects_[i]);
+    return b;
+}
+
 TRect TDamageRegion::Bounds() const {
     TRect b{};
     for (std::size_t i = 0; i < count_; ++i)

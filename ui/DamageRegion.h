@@ -32,4 +32,28 @@ private:
     long long slack_;
 };
 
+// The rectangles of the frame that one event changed, for the screen. The moved plots change
+// thin slanting pieces, whose bounding boxes would hold ten times their pixels, so the list is
+// long, in a fixed array so that adding never allocates; a rectangle joins one of the last few
+// added, which come from the same piece of the frame, where their bounding box wastes at most a
+// slack of pixels. Rectangles may overlap. When the list is full the last one grows.
+class TChangeList {
+public:
+    static constexpr std::size_t Capacity = 1024;
+    static constexpr std::size_t LookBack = 4;
+
+    explicit TChangeList(long long slack) : slack_(slack) {}
+
+    void Add(const TRect& r);
+    void Clear() { count_ = 0; }
+    bool Empty() const { return count_ == 0; }
+    std::span<const TRect> Rects() const { return {rects_.data(), count_}; }
+    TRect Bounds() const;
+
+private:
+    std::array<TRect, Capacity> rects_{};
+    std::size_t count_ = 0;
+    long long slack_;
+};
+
 } // namespace ui

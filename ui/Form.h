@@ -19,8 +19,10 @@
 
 namespace ui {
 
-// Where the frame goes after each event: the rectangles composed in it (a few, merged where one
-// larger rectangle costs less to hand over than two), none empty, all inside the frame.
+// Where the frame goes after each event: the rectangles that changed in it, none empty, all
+// inside the frame, some of them overlapping. They are many and tight: merged only where one
+// larger rectangle wastes very few pixels, and a presenter whose every rectangle costs a call
+// merges them further (TDamageRegion with PresentSlack).
 class IPresenter {
 public:
     virtual ~IPresenter() = default;
@@ -29,9 +31,12 @@ public:
 
 class TForm : public TWinControl, public IDamageSink {
 public:
-    // What one rectangle more costs a presenter, in pixels that it could copy instead: the
-    // rectangles composed are merged where that wastes no more.
+    // What one rectangle more costs a presenter that makes a call for each, in pixels that it
+    // could copy instead.
     static constexpr long long PresentSlack = 1024;
+    // Rectangles that changed join where that wastes no more pixels: a window that hands the
+    // screen one list of them pays little for each, and for every pixel.
+    static constexpr long long ChangeSlack = 128;
 
     TForm(std::string name, int clientWidth, int clientHeight);
 
@@ -106,7 +111,7 @@ private:
     TTimerService timers_;
     TBitmap frame_;
     TDamageRegion damage_;
-    TDamageRegion changed_{PresentSlack};
+    TChangeList changed_{ChangeSlack};
     IPresenter* presenter_ = nullptr;
     TControl* captured_ = nullptr;
     TKeyboardFocus focus_;

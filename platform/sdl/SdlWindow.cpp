@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -55,7 +56,9 @@ std::optional<ui::TKeyStroke> KeyStrokeOf(int sym, int scancode, int modifiers) 
 
 } // namespace
 
-TSdlWindow::TSdlWindow(ui::TForm& form) : form_(form) {}
+TSdlWindow::TSdlWindow(ui::TForm& form) : form_(form) {
+    rects_.reserve(ui::TChangeList::Capacity);
+}
 
 TSdlWindow::~TSdlWindow() {
     form_.SetPresenter(nullptr);
@@ -188,26 +191,21 @@ SDL_Surface* TSdlWindow::TakeWindowSurface() {
 // change small pieces far apart (the strips at the top, the plots). Where the frame is not
 // composed in the surface, each is drawn into it first.
 void TSdlWindow::Present(const ui::TBitmap&, std::span<const ui::TRect> changed) {
-    std::array<SDL_Rect, 64> rects{};
-    int count = 0;
-    const auto flush = [&] {
-        // A surface gone stale with a change of size is made anew and shown whole.
-        if (count > 0 && SDL_UpdateWindowSurfaceRects(window_, rects.data(), count) != 0)
-            PresentAll();
-        count = 0;
-    };
     if (composesInSurface_ && !ShowsFrameAsItIs()) {
         PresentAll();
         return;
     }
+    // One call for all, since SDL waits for the X server's answer after each.
+    rects_.clear();
     for (const ui::TRect& r : changed) {
         const ui::TRect drawn =
             composesInSurface_ ? ui::Intersect(r, form_.Frame().Rect()) : Blit(r);
-        if (drawn.Empty()) continue;
-        rects[static_cast<std::size_t>(count++)] = ToSdl(drawn);
-        if (count == static_cast<int>(rects.size())) flush();
+        if (!drawn.Empty() && rects_.size() < rects_.capacity()) rects_.push_back(ToSdl(drawn));
     }
-    flush();
+    // A surface gone stale with a change of size is made anew and shown whole.
+    if (!rects_.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0)
+        PresentAll();
 }
 
 // The whole client area: the frame, and the window's white wherever the window is larger.

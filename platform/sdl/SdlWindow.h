@@ -16,7 +16,9 @@
 #include "ui/Form.h"
 
 #include <string>
+#include <vector>
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -65,6 +67,7 @@ private:
     // The form composes its frame right in the window's surface, which then only has to be
     // handed to the screen.
     bool composesInSurface_ = false;
+    std::vector<SDL_Rect> rects_;
     TPixelScale scale_;
     int screenFactor_ = 1; // the factor of the screen's density
     int zoomFactor_ = 1;   // the windowed factor, from the screen's and the zoom keys

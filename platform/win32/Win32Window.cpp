@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Window.h"
 
+#include "ui/DamageRegion.h"
+
 #include <windowsx.h>
 
 #include <algorithm>
@@ -191,7 +193,12 @@ void TWin32Window::Show(HDC dc, const ui::TRect& r) const {
 void TWin32Window::Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) {
     const int width = info_.bmiHeader.biWidth, height = -info_.bmiHeader.biHeight;
     HDC dc = hwnd_ != nullptr ? GetDC(hwnd_) : nullptr;
-    for (const ui::TRect& r : changed) {
+    // A call to the window system a rectangle: the many small ones of a tick are merged first
+    // where one larger rectangle wastes fewer pixels than a call costs.
+    ui::TDamageRegion merged(ui::TForm::PresentSlack);
+    for (const ui::TRect& r : changed)
+        merged.Add(r);
+    for (const ui::TRect& r : merged.Rects()) {
         const ui::TRect drawn = BlitScaled(frame, r, scale_, TPixelFormat{},
                                            {pixels_.data(), width * 4, width, height});
         if (dc != nullptr) Show(dc, drawn);
