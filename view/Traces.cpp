@@ -49,13 +49,17 @@ void PaintTrace(ui::TCanvas& canvas, const sim::TTrace& trace) {
             --last;
     }
     if (first == last) return;
-    std::array<ui::TPoint, sim::TracePoints> points{};
-    const auto end = std::transform(trace.Points.begin() + static_cast<std::ptrdiff_t>(first),
-                                    trace.Points.begin() + static_cast<std::ptrdiff_t>(last) + 1,
-                                    points.begin(), [](const sim::TTracePoint& p) {
-                                        return ui::TPoint{p.X, p.Y};
-                                    });
-    canvas.Polyline(std::span(points.begin(), end));
+    // The polyline draws each segment by itself, so the stretch goes in pieces that share their
+    // end points: a few points to turn into the canvas's kind, not a whole trace's, when the
+    // plots' ends are drawn in strips a few pixels wide.
+    constexpr std::size_t Piece = 32;
+    std::array<ui::TPoint, Piece + 1> points{};
+    for (std::size_t from = first; from < last; from += Piece) {
+        const std::size_t to = std::min(from + Piece, last);
+        for (std::size_t k = from; k <= to; ++k)
+            points[k - from] = {trace.Points[k].X, trace.Points[k].Y};
+        canvas.Polyline(std::span(points.data(), to - from + 1));
+    }
 }
 
 } // namespace view
