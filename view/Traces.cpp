@@ -8,11 +8,13 @@ namespace {
 
 // Whether the points' X grow from left to right, as a trace's always do; checked in one pass
 // without an early exit, which the compiler can do several points at a time.
+// Every point's X is the one before it plus a positive step, told without a branch a point: the
+// compiler compares four at a time. This runs for every strip of a plot that is drawn.
 bool IncreasingX(const sim::TTrace& trace) {
-    bool increasing = true;
+    unsigned unordered = 0;
     for (std::size_t k = 1; k < trace.Points.size(); ++k)
-        increasing &= trace.Points[k - 1].X < trace.Points[k].X;
-    return increasing;
+        unordered |= static_cast<unsigned>(trace.Points[k - 1].X >= trace.Points[k].X);
+    return unordered == 0;
 }
 
 } // namespace
