@@ -19,6 +19,13 @@ long long Waste(const TRect& a, const TRect& b, long long areaB) {
     return unionArea - static_cast<long long>(a.Width()) * a.Height() - areaB + common;
 }
 
+TRect BoundsOf(std::span<const TRect> rects) {
+    TRect b{};
+    for (const TRect& r : rects)
+        b = Union(b, r);
+    return b;
+}
+
 } // namespace
 
 void TDamageRegion::Add(const TRect& r) {
@@ -63,17 +70,11 @@ void TChangeList::Add(const TRect& r) {
 }
 
 TRect TChangeList::Bounds() const {
-    TRect b{};
-    for (std::size_t i = 0; i < count_; ++i)
-        b = Union(b, rects_[i]);
-    return b;
+    return BoundsOf(Rects());
 }
 
 TRect TDamageRegion::Bounds() const {
-    TRect b{};
-    for (std::size_t i = 0; i < count_; ++i)
-        b = Union(b, rects_[i]);
-    return b;
+    return BoundsOf(Rects());
 }
 
 } // namespace ui

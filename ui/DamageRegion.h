@@ -32,11 +32,12 @@ private:
     long long slack_;
 };
 
-// The rectangles of the frame that one event changed, for the screen. The moved plots change
-// thin slanting pieces, whose bounding boxes would hold ten times their pixels, so the list is
-// long, in a fixed array so that adding never allocates; a rectangle joins one of the last few
-// added, which come from the same piece of the frame, where their bounding box wastes at most a
-// slack of pixels. Rectangles may overlap. When the list is full the last one grows.
+// The rectangles of the frame that one event changed, for the screen. A tick changes many small
+// pieces far apart (the marching strips, the moved plots' lines word by word, their ends), so
+// the list is long, in a fixed array so that adding never allocates; a rectangle joins one of
+// the last few added, which come from the same piece of the frame, where their bounding box
+// wastes at most a slack of pixels. Rectangles may overlap. When the list is full the last one
+// grows.
 class TChangeList {
 public:
     static constexpr std::size_t Capacity = 1024;
