@@ -19,14 +19,14 @@ long long Waste(const TRect& a, const TRect& b, long long areaB) {
     return unionArea - static_cast<long long>(a.Width()) * a.Height() - areaB + common;
 }
 
+} // namespace
+
 TRect BoundsOf(std::span<const TRect> rects) {
     TRect b{};
     for (const TRect& r : rects)
         b = Union(b, r);
     return b;
 }
-
-} // namespace
 
 void TDamageRegion::Add(const TRect& r) {
     if (r.Empty()) return;
@@ -67,14 +67,6 @@ void TChangeList::Add(const TRect& r) {
     } else {
         rects_[count_ - 1] = Union(rects_[count_ - 1], r);
     }
-}
-
-TRect TChangeList::Bounds() const {
-    return BoundsOf(Rects());
-}
-
-TRect TDamageRegion::Bounds() const {
-    return BoundsOf(Rects());
 }
 
 } // namespace ui

@@ -13,23 +13,35 @@
 
 namespace ui {
 
-class TDamageRegion {
+// The rectangles spanned by a list of them.
+TRect BoundsOf(std::span<const TRect> rects);
+
+// What both lists below keep: up to N rectangles in a fixed array, and the slack of pixels a
+// join may waste; each list has its own way of adding.
+template <std::size_t N> class TRectList {
 public:
-    static constexpr std::size_t Capacity = 48;
-    static constexpr long long DefaultSlack = 64;
+    static constexpr std::size_t Capacity = N;
 
-    explicit TDamageRegion(long long slack = DefaultSlack) : slack_(slack) {}
-
-    void Add(const TRect& r);
     void Clear() { count_ = 0; }
     bool Empty() const { return count_ == 0; }
     std::span<const TRect> Rects() const { return {rects_.data(), count_}; }
-    TRect Bounds() const;
+    TRect Bounds() const { return BoundsOf(Rects()); }
 
-private:
-    std::array<TRect, Capacity> rects_{};
+protected:
+    explicit TRectList(long long slack) : slack_(slack) {}
+
+    std::array<TRect, N> rects_{};
     std::size_t count_ = 0;
     long long slack_;
+};
+
+class TDamageRegion : public TRectList<48> {
+public:
+    static constexpr long long DefaultSlack = 64;
+
+    explicit TDamageRegion(long long slack = DefaultSlack) : TRectList(slack) {}
+
+    void Add(const TRect& r);
 };
 
 // The rectangles of the frame that one event changed, for the screen. A tick changes many small
@@ -38,23 +50,13 @@ private:
 // the last few added, which come from the same piece of the frame, where their bounding box
 // wastes at most a slack of pixels. Rectangles may overlap. When the list is full the last one
 // grows.
-class TChangeList {
+class TChangeList : public TRectList<1024> {
 public:
-    static constexpr std::size_t Capacity = 1024;
     static constexpr std::size_t LookBack = 4;
 
-    explicit TChangeList(long long slack) : slack_(slack) {}
+    explicit TChangeList(long long slack) : TRectList(slack) {}
 
     void Add(const TRect& r);
-    void Clear() { count_ = 0; }
-    bool Empty() const { return count_ == 0; }
-    std::span<const TRect> Rects() const { return {rects_.data(), count_}; }
-    TRect Bounds() const;
-
-private:
-    std::array<TRect, Capacity> rects_{};
-    std::size_t count_ = 0;
-    long long slack_;
 };
 
 } // namespace ui
