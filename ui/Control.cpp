@@ -11,15 +11,18 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (!Showing()) return;
     IDamageSink* const sink = Sink();
     if (sink == nullptr) return;
-    // A control that moves a little (a strip of dashes marching along its wire) covers its old
-    // and new place with one rectangle that holds hardly a pixel more.
-    const TRect after = ClientBounds();
+    DamageMoved(*sink, before, ClientBounds());
+}
+
+// A control that moves a little (a strip of dashes marching along its wire) covers its old and
+// new place with one rectangle that holds hardly a pixel more.
+void TControl::DamageMoved(IDamageSink& sink, const TRect& before, const TRect& after) const {
     const TRect both = Union(before, after);
     if (both.Area() - before.Area() - after.Area() + Intersect(before, after).Area() <= 0) {
-        sink->Damage(both);
+        sink.Damage(both);
     } else {
-        sink->Damage(before);
-        sink->Damage(after);
+        sink.Damage(before);
+        sink.Damage(after);
     }
 }
 
@@ -83,7 +86,7 @@ IDamageSink* TControl::Sink() const {
 
 void TControl::Invalidate() {
     if (!Showing()) return;
-    if (IDamageSink* sink = Sink()) sink->Damage(ClientBounds());
+    if (IDamageSink* sink = Sink()) DamagePainted(*sink, ClientBounds());
 }
 
 void TWinControl::InsertControl(TControl& child) {

@@ -78,9 +78,14 @@ public:
     virtual void MouseUp(int /*x*/, int /*y*/, bool /*inside*/) {}
 
 protected:
-    // Marks the control's whole rectangle for redrawing, if it can be seen.
+    // Marks what the control shows for redrawing, if it can be seen.
     void Invalidate();
     IDamageSink* Sink() const;
+    // Damages what the control paints while its client rectangle is r: all of r, unless a kind
+    // of control knows where its pixels lie.
+    virtual void DamagePainted(IDamageSink& sink, const TRect& r) const { sink.Damage(r); }
+    // The same for a control that moved or changed its size from before to after.
+    virtual void DamageMoved(IDamageSink& sink, const TRect& before, const TRect& after) const;
 
 private:
     friend class TWinControl;

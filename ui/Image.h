@@ -5,6 +5,8 @@
 
 #include "ui/Control.h"
 
+#include <vector>
+
 namespace ui {
 
 class TImage : public TControl {
@@ -20,9 +22,29 @@ public:
     TRect OpaqueRect() const override;
     void Paint(TCanvas& canvas) override;
 
+    // A transparent picture that leaves most of its rectangle bare (a slanting strip of dashes)
+    // is damaged in bands of this many rows, each only as wide as its drawn pixels reach.
+    static constexpr int ShapeRows = 16;
+
+protected:
+    void DamagePainted(IDamageSink& sink, const TRect& r) const override;
+    void DamageMoved(IDamageSink& sink, const TRect& before, const TRect& after) const override;
+
 private:
+    // The columns [Left, Right) of the bitmap that a band of rows draws; empty where it draws
+    // nothing.
+    struct TReach {
+        int Left, Right;
+    };
+    void DamageShown() const;
+    void LearnShape();
+    TRect BandRect(std::size_t band, const TRect& r) const;
+
     TPicture picture_;
     bool transparent_ = false;
+    // A band for every ShapeRows rows of the bitmap, or none where the whole rectangle is
+    // damaged.
+    std::vector<TReach> shape_;
 };
 
 } // namespace ui
