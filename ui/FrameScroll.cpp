@@ -135,15 +135,25 @@ void TFrameScroll::MarkRowsWithInk(const TRect& r, std::span<std::uint8_t> rows,
         if (area.Empty()) continue;
         const int left = area.Left - band.Rect.Left, right = area.Right - band.Rect.Left;
         const int firstWord = left / WordBits, lastWord = (right - 1) / WordBits;
+        // The area's columns in its first and in its last word; the words between are whole.
+        const TWord firstColumns = ~TWord{0} << (left - firstWord * WordBits);
+        const int end = right - lastWord * WordBits;
+        const TWord lastColumns = end == WordBits ? ~TWord{0} : (TWord{1} << end) - 1;
+        const int spanned = lastWord - firstWord + 1;
+        const TWord words = (spanned == WordBits ? ~TWord{0} : (TWord{1} << spanned) - 1)
+                            << firstWord;
         for (int y = area.Top; y < area.Bottom; ++y) {
+            // Rows whose words there hold no ink at all are told by one bit test.
+            if ((inked_[band.FirstRow + static_cast<std::size_t>(y - band.Rect.Top)] & words) == 0)
+                continue;
             const TWord* const mask = Row(band, y);
             TWord any = 0;
-            for (int w = firstWord; w <= lastWord; ++w) {
-                const int from = std::max(left - w * WordBits, 0);
-                const int to = std::min(right - w * WordBits, WordBits);
-                const TWord columns =
-                    (to == WordBits ? ~TWord{0} : (TWord{1} << to) - 1) & ~((TWord{1} << from) - 1);
-                any |= mask[w] & columns;
+            if (firstWord == lastWord) {
+                any = mask[firstWord] & firstColumns & lastColumns;
+            } else {
+                any = (mask[firstWord] & firstColumns) | (mask[lastWord] & lastColumns);
+                for (int w = firstWord + 1; w < lastWord; ++w)
+                    any |= mask[w];
             }
             if (any != 0) rows[static_cast<std::size_t>(y - top)] = 1;
         }
