@@ -6,23 +6,18 @@ namespace ui {
 
 // What the picture showed goes, what it shows now comes.
 void TImage::SetPicture(TPicture picture) {
-    DamageShown();
+    Invalidate();
     picture_ = std::move(picture);
     LearnShape();
-    DamageShown();
+    Invalidate();
 }
 
 void TImage::SetTransparent(bool v) {
     if (v == transparent_) return;
-    DamageShown();
+    Invalidate();
     transparent_ = v;
     LearnShape();
-    DamageShown();
-}
-
-void TImage::DamageShown() const {
-    if (!Showing()) return;
-    if (IDamageSink* sink = Sink()) DamagePainted(*sink, ClientBounds());
+    Invalidate();
 }
 
 // Bands whose drawn pixels together cover at most half of the bitmap are worth the rectangles

@@ -36,7 +36,6 @@ private:
     struct TReach {
         int Left, Right;
     };
-    void DamageShown() const;
     void LearnShape();
     TRect BandRect(std::size_t band, const TRect& r) const;
 
