@@ -27,37 +27,51 @@ bool Overlaps(const TRect& slot, const TRect& area) {
            area.Top < slot.Bottom;
 }
 
-// Calls f(i) for the children whose slots may reach into local (in the parent's coordinates),
-// upwards or downwards in creation order, while f returns true: the few that the parent's grid
-// names, or all of them where it keeps none.
-template <class F>
-void ForChildrenIn(const TWinControl& parent, const TRect& local, bool down, F&& f) {
-    const TChildGrid& grid = parent.ChildGrid();
-    if (grid.Indexed()) {
-        const TChildGrid::TSet set = grid.Candidates(local);
-        if (down) {
-            ForEachChildDown(set, f);
-        } else {
-            ForEachChild(set, f);
+// The children of a windowed control whose slots may reach into an area (local, in the
+// control's coordinates): the few that its grid names, or all of them where it keeps none.
+// Asked once for an area, then walked by every pass of the compositor over it.
+class TChildrenIn {
+public:
+    TChildrenIn(const TWinControl& parent, const TRect& local)
+        : parent_(parent), local_(local), indexed_(parent.ChildGrid().Indexed()),
+          set_(indexed_ ? parent.ChildGrid().Candidates(local) : TChildGrid::TSet{}) {}
+    const TWinControl& Parent() const { return parent_; }
+    const TRect& Local() const { return local_; }
+
+    // Calls f(i) for them upwards or downwards in creation order, while f returns true.
+    template <class F> void ForEach(bool down, F&& f) const {
+        if (indexed_) {
+            if (down) {
+                ForEachChildDown(set_, f);
+            } else {
+                ForEachChild(set_, f);
+            }
+            return;
         }
-        return;
+        const std::size_t n = parent_.ChildSlots().size();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!f(down ? n - 1 - k : k)) return;
+        }
     }
-    const std::size_t n = parent.ChildSlots().size();
-    for (std::size_t k = 0; k < n; ++k) {
-        if (!f(down ? n - 1 - k : k)) return;
-    }
-}
+
+private:
+    const TWinControl& parent_;
+    TRect local_;
+    bool indexed_;
+    TChildGrid::TSet set_;
+};
 
 // The topmost child that paints all of area opaquely hides everything beneath it there: the
 // parent's face and the children below it in z-order (graphic children lie below all windowed
 // ones). Its index, or -1. The cheap containment test on the slots comes first, so only the
 // few children that could cover area are looked at more closely.
-std::ptrdiff_t CoveringChild(const TWinControl& parent, const TRect& bounds, const TRect& area,
+std::ptrdiff_t CoveringChild(const TChildrenIn& children, const TRect& bounds, const TRect& area,
                              bool windowed) {
+    const TWinControl& parent = children.Parent();
     const std::span<const TChildSlot> slots = parent.ChildSlots();
-    const TRect local = area.Offset(-bounds.Left, -bounds.Top);
+    const TRect& local = children.Local();
     std::ptrdiff_t covering = -1;
-    ForChildrenIn(parent, local, true, [&](std::size_t i) {
+    children.ForEach(true, [&](std::size_t i) {
         const TChildSlot& slot = slots[i];
         if (slot.Windowed != windowed || Intersect(slot.Bounds, local) != local) return true;
         const TControl& c = *parent.Controls()[i];
@@ -74,11 +88,12 @@ void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRe
                TOmitted omitted);
 
 // Paints the children of one kind (windowed or graphic) from index first on, in creation order.
-void PaintChildren(TBitmap& frame, const TWinControl& parent, std::ptrdiff_t first, bool windowed,
+void PaintChildren(TBitmap& frame, const TChildrenIn& children, std::ptrdiff_t first, bool windowed,
                    const TRect& bounds, const TRect& area, TOmitted omitted) {
+    const TWinControl& parent = children.Parent();
     const std::span<const TChildSlot> slots = parent.ChildSlots();
-    const TRect local = area.Offset(-bounds.Left, -bounds.Top);
-    ForChildrenIn(parent, local, false, [&](std::size_t i) {
+    const TRect& local = children.Local();
+    children.ForEach(false, [&](std::size_t i) {
         if (static_cast<std::ptrdiff_t>(i) < first || slots[i].Windowed != windowed ||
             !Overlaps(slots[i].Bounds, local))
             return true;
@@ -101,18 +116,19 @@ void PaintTree(TBitmap& frame, TControl& control, const TRect& bounds, const TRe
         return;
     }
     const auto& parent = static_cast<TWinControl&>(control);
-    const std::ptrdiff_t coveringWindowed = CoveringChild(parent, bounds, area, true);
+    const TChildrenIn children(parent, area.Offset(-bounds.Left, -bounds.Top));
+    const std::ptrdiff_t coveringWindowed = CoveringChild(children, bounds, area, true);
     if (coveringWindowed < 0) {
-        const std::ptrdiff_t coveringGraphic = CoveringChild(parent, bounds, area, false);
+        const std::ptrdiff_t coveringGraphic = CoveringChild(children, bounds, area, false);
         if (coveringGraphic < 0) {
             TCanvas canvas(frame, area, {bounds.Left, bounds.Top});
             control.Paint(canvas);
         }
-        PaintChildren(frame, parent, std::max<std::ptrdiff_t>(coveringGraphic, 0), false, bounds,
+        PaintChildren(frame, children, std::max<std::ptrdiff_t>(coveringGraphic, 0), false, bounds,
                       area, omitted);
     }
-    PaintChildren(frame, parent, std::max<std::ptrdiff_t>(coveringWindowed, 0), true, bounds, area,
-                  omitted);
+    PaintChildren(frame, children, std::max<std::ptrdiff_t>(coveringWindowed, 0), true, bounds,
+                  area, omitted);
 }
 
 bool Hit(const TControl& c, int x, int y) {
