@@ -8,9 +8,7 @@ desktop=$1 headless=$2 work=$3
 source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
 start_window "$desktop"
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-echo "window size: $size"
-[ "$size" = "1234x1266" ]
+expect_size 1234x1266
 
 # The headless frames at 1:1, enlarged by pixel replication.
 doubled() { # NAME COMMANDS...
@@ -43,10 +41,10 @@ fi
 while read -r x y expected what; do
   echo "press at $x, $y ($what)"
   xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-  sleep 0.3
+  caught_up
   import -window "$window" "$work/pressed.png"
   xdotool mouseup 1
-  sleep 0.3
+  caught_up
   same "$work/pressed.png" "$work/$expected.png" "$spin"
 done <<'CASES'
 185 84 start left of the up arrow

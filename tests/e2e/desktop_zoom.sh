@@ -13,31 +13,31 @@ mkdir -p "$work"
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
-sleep 1
+# The window manager has taken the screen once it names its check window on the root window.
+wm_started() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
+wait_until "the window manager to start" wm_started
 start_window "$desktop"
 trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 
-size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-expect_size() {
-  echo "window size: $(size)"
-  [ "$(size)" = "$1" ]
+# What a key or a click does is awaited by expect_size (for a new size) or by expect (for the
+# new pixels), each of which first lets the program catch up with everything sent to it.
+key() { xdotool key --window "$window" "$@"; } # KEYS...: typed into the window
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; } # X Y: a window pixel
+# expected NAME FACTOR COMMANDS...: the headless frame after COMMANDS, enlarged FACTOR times,
+# as NAME-expected.png.
+expected() {
+  local name=$1 factor=$2
+  shift 2
+  printf '%s\n' "$@" "png $work/$name-1x.png" | "$headless"
+  convert "$work/$name-1x.png" -sample "$((factor * 100))%" "$work/$name-expected.png"
 }
-key() { # KEYS...: typed into the window, then a moment for it to draw
-  xdotool key --window "$window" "$@"
-  sleep 0.5
-}
-click() { # X Y: a click at a window pixel
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.5
-}
-# expect NAME FACTOR GEOMETRY COMMANDS...: the window's pixels in GEOMETRY equal the headless
-# frame after COMMANDS, enlarged FACTOR times.
+# expect NAME FACTOR GEOMETRY COMMANDS...: the window's pixels in GEOMETRY equal that frame.
 expect() {
   local name=$1 factor=$2 geometry=$3
   shift 3
-  printf '%s\n' "$@" "png $work/$name-1x.png" | "$headless"
-  convert "$work/$name-1x.png" -sample "$((factor * 100))%" "$work/$name-expected.png"
+  expected "$name" "$factor" "$@"
+  caught_up
   snapshot "$work/$name-window.png" "$geometry"
   same_picture "$work/$name-window.png" "$work/$name-expected.png"
 }
@@ -82,13 +82,22 @@ expect windowed 1 617x633+0+0 "${script[@]}"
 # START while a second window opens does not start the run.
 key shift+Tab
 xdotool keydown --window "$window" space
-sleep 0.3
+caught_up # START is held down
 "$desktop" &
 other=$!
 trap 'stop_window; kill $wm $other 2>/dev/null || true' EXIT
-sleep 1.5
+# The space comes up once the new window has the focus and this one has let go of START, so
+# that the release goes there. The second window is moved off this one to let it be seen.
+other_active() { [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$other" ]; }
+wait_until "the second window to take the focus" other_active
+xdotool getactivewindow windowmove --sync 1200 700
+expected held 1 "${script[@]}" "key Shift+Tab"
+let_go() {
+  caught_up && snapshot "$work/held-window.png" &&
+    same_picture "$work/held-window.png" "$work/held-expected.png" >/dev/null
+}
+wait_until "START to come up when the window lost the focus" let_go
 xdotool keyup space
 kill $other
 wait $other 2>/dev/null || true
-sleep 0.8
 expect held 1 617x633+0+0 "${script[@]}" "key Shift+Tab"

@@ -10,7 +10,65 @@ start_window() {
   window=$(timeout 20 xdotool search --sync --onlyvisible \
     --class "^${window_class:-astabilni-obvod}$" | head -n 1)
   [ -n "$window" ] || { echo "no window appeared" >&2; return 1; }
-  sleep 0.5
+  caught_up
+}
+
+# wait_until WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds, and fails after 30 s
+# with a message that it waited in vain for WHAT. A loaded machine may be slow to answer; a
+# fixed pause would be too short there and wasted time everywhere else.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "waited 30 s in vain for $what" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# caught_up: waits until the program has dealt with every event that reached its window before
+# the call, and has drawn what they changed. A patch of magenta is laid over the window's
+# top-left corner and taken away again: xrefresh's window is one that the window manager does
+# not manage and that takes no focus, so the program notices nothing but the expose. Our window
+# has no background of its own, so the patch stays in its pixels until the program answers that
+# expose, which it reads after everything sent to it before. No other window may cover that
+# corner.
+caught_up() {
+  local left top
+  read -r left top < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+  xrefresh -geometry "4x4+$left+$top" -solid magenta
+  wait_until "the window to draw its uncovered corner again" patch_gone
+}
+
+# patch_gone: whether the window's top-left corner shows none of caught_up's magenta; not while
+# its pixels cannot be read (the window is being resized).
+patch_gone() {
+  local magenta
+  magenta=$(import -window "$window" -crop 4x4+0+0 +repage png:- 2>/dev/null |
+    convert png:- -fill black +opaque magenta -format '%[fx:maxima.r]' info: 2>/dev/null) &&
+    [ "$magenta" = 0 ]
+}
+
+# window_size: the window's width x height.
+window_size() {
+  xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# has_size WIDTHxHEIGHT: whether the window has that size.
+has_size() { [ "$(window_size)" = "$1" ]; }
+
+# expect_size WIDTHxHEIGHT: waits for the window to take that size (a window manager may take a
+# while to grant it) and for the program to catch up, and fails unless the window then still
+# has that size: the keys sent after the one that resized it must not have resized it again.
+expect_size() {
+  wait_until "the window to become $1" has_size "$1" ||
+    { echo "it is $(window_size)" >&2; return 1; }
+  caught_up
+  echo "window size: $(window_size)"
+  has_size "$1" || { echo "the window did not stay $1" >&2; return 1; }
 }
 
 # stop_window: asks the program to quit, as the desktop does at logout, and fails the test
