@@ -41,7 +41,7 @@ fi
 while read -r x y expected what; do
   echo "press at $x, $y ($what)"
   xdotool mousemove --window "$window" "$x" "$y" mousedown 1
-  caught_up
+  caught_up # the press has been dealt with, also one that should change nothing
   import -window "$window" "$work/pressed.png"
   xdotool mouseup 1
   caught_up
