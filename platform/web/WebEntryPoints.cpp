@@ -21,9 +21,6 @@ std::unique_ptr<platform::TWebSession> session;
 std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
 // Left, top, right and bottom of the rectangle handed over by astabilni_focus_bounds.
 std::int32_t focusBounds[4] = {0, 0, 0, 0};
-// The text astabilni_accessible_state returned last, once it has returned one.
-std::string accessibleState;
-bool accessibleStateTaken = false;
 
 // The keys that the page passes on, by the numbers it uses: Tab moves the page's own focus.
 constexpr ui::TKey PageKeys[] = {ui::TKey::Space, ui::TKey::Return, ui::TKey::Up,
@@ -37,7 +34,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void astabilni_create(double now) {
     session.reset();
     session = std::make_unique<platform::TWebSession>(now);
-    accessibleStateTaken = false;
 }
 
 EMSCRIPTEN_KEEPALIVE int astabilni_width() {
@@ -88,15 +84,13 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_focus_bounds(int index) {
     return focusBounds;
 }
 
-// The state the page tells assistive technology (see TWebSession::AccessibleState), as UTF-8
-// text that stays valid until the next call; null while it is the text the last call returned,
-// which is what most ticks find, so that the page decodes and compares nothing then.
+// The state the page tells assistive technology (see TWebSession::ChangedAccessibleState), as
+// UTF-8 text that stays valid until the next call; null while it is the text the last call
+// returned, which is what most ticks find, so that the page decodes and compares nothing then.
+// A new session tells its state afresh.
 EMSCRIPTEN_KEEPALIVE const char* astabilni_accessible_state() {
-    std::string state = session ? session->AccessibleState() : std::string();
-    if (accessibleStateTaken && state == accessibleState) return nullptr;
-    accessibleState = std::move(state);
-    accessibleStateTaken = true;
-    return accessibleState.c_str();
+    const std::string* state = session ? session->ChangedAccessibleState() : nullptr;
+    return state ? state->c_str() : nullptr;
 }
 
 // The next timer deadline in the page's milliseconds, or -1 while no timer is enabled.

@@ -1,11 +1,15 @@
 #include "platform/web/WebSession.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace platform {
 
-TWebSession::TWebSession(double now) : presenter_(form_.ClientWidth(), form_.ClientHeight()) {
+TWebSession::TWebSession(double now)
+    : presenter_(form_.ClientWidth(), form_.ClientHeight()), readout1_(form_.Label("Label20")),
+      readout2_(form_.Label("Label31")) {
     SetNow(now);
     // Count Timer1's ticks around the form's own handler, so that a test can replay the same
     // number of ticks on the headless driver.
@@ -71,27 +75,42 @@ ui::TRect TWebSession::FocusBounds(int index) const {
     return form_.FocusOrder()[static_cast<std::size_t>(index)]->ClientBounds();
 }
 
-std::string TWebSession::AccessibleState() const {
+void TWebSession::ReadAccessibleValues(TAccessibleValues& values) const {
     // The half whose transistor conducts is the one in state 2; none while stopped.
-    const bool running = form_.Timer1->Enabled();
-    const int conducting = !running                 ? 0
-                           : form_.Sim.StateT1 == 2 ? 1
-                           : form_.Sim.StateT2 == 2 ? 2
-                                                    : 0;
-    const std::string lines[] = {running ? "1" : "0",
-                                 form_.Panel3->Color() != ui::clBtnFace ? "1" : "0",
-                                 form_.Panel2->Caption(),
-                                 std::to_string(form_.R2()),
-                                 std::to_string(form_.C2()),
-                                 std::to_string(form_.R3()),
-                                 std::to_string(form_.C1()),
-                                 form_.Label("Label20").Caption(),
-                                 form_.Label("Label31").Caption(),
-                                 std::to_string(conducting)};
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
+    values.Running = form_.Timer1->Enabled();
+    values.Conducting = !values.Running          ? 0
+                        : form_.Sim.StateT1 == 2 ? 1
+                        : form_.Sim.StateT2 == 2 ? 2
+                                                 : 0;
+    values.Slow = form_.Panel3->Color() != ui::clBtnFace;
+    values.StartCaption = form_.Panel2->Caption();
+    values.Positions[0] = form_.R2();
+    values.Positions[1] = form_.C2();
+    values.Positions[2] = form_.R3();
+    values.Positions[3] = form_.C1();
+    values.Readouts[0] = readout1_.Caption();
+    values.Readouts[1] = readout2_.Caption();
+}
+
+const std::string* TWebSession::ChangedAccessibleState() {
+    ReadAccessibleValues(read_);
+    if (toldAny_ && read_ == told_) return nullptr;
+    told_ = read_;
+    toldAny_ = true;
+    accessibleText_.clear();
+    const auto line = [this](std::string_view value) {
+        accessibleText_ += value;
+        accessibleText_ += '\n';
+    };
+    line(told_.Running ? "1" : "0");
+    line(told_.Slow ? "1" : "0");
+    line(told_.StartCaption);
+    for (const std::int16_t position : told_.Positions)
+        line(std::to_string(position));
+    line(told_.Readouts[0]);
+    line(told_.Readouts[1]);
+    line(std::to_string(told_.Conducting));
+    return &accessibleText_;
 }
 
 } // namespace platform

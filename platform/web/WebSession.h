@@ -38,8 +38,10 @@ public:
     ui::TRect FocusBounds(int index) const;
     // What the page tells assistive technology, one value a line: running (0 or 1), slow motion
     // (0 or 1), START's caption, the four positions R2, C2, R3, C1, the readouts of Label20
-    // and Label31, and the conducting transistor (1, 2, or 0 for none).
-    std::string AccessibleState() const;
+    // and Label31, and the conducting transistor (1, 2, or 0 for none). Null while the values
+    // are those of the text the last call returned, which is what most ticks find: the values
+    // are then compared, and no text is written.
+    const std::string* ChangedAccessibleState();
     // Runs every timer due by now, each once (a late timer does not catch up).
     void RunTimers(double now);
     // The time of the next timer expiry; none while no timer is enabled.
@@ -51,10 +53,28 @@ public:
     const ui::TBitmap& Frame() const { return form_.Frame(); }
 
 private:
+    // The values behind the accessible state's text, in its order.
+    struct TAccessibleValues {
+        bool Running = false;
+        bool Slow = false;
+        std::string StartCaption;
+        std::int16_t Positions[4] = {};
+        std::string Readouts[2];
+        int Conducting = 0;
+        bool operator==(const TAccessibleValues&) const = default;
+    };
     void SetNow(double now);
+    // Into values whose strings keep their capacity, so that a tick allocates nothing here.
+    void ReadAccessibleValues(TAccessibleValues& values) const;
     app::TForm1 form_;
     TWebPresenter presenter_;
     std::int64_t timer1Ticks_ = 0;
+    const ui::TLabel& readout1_;
+    const ui::TLabel& readout2_;
+    TAccessibleValues told_;
+    TAccessibleValues read_;
+    bool toldAny_ = false;
+    std::string accessibleText_;
 };
 
 } // namespace platform
