@@ -103,18 +103,25 @@ private:
     std::vector<std::unique_ptr<TControl>> owned_;
 };
 
+// Ends the event of a random change: one time in four as an exposure of a small rectangle
+// somewhere in the form, otherwise with nothing more to redraw.
+template <class TRandomlyChangedForm> void ExposeAtRandom(TRandomlyChangedForm& form) {
+    if (form.Pick(4) == 0) {
+        form.Expose(TRect::FromBounds(
+            static_cast<int>(form.Pick(static_cast<std::size_t>(form.ClientWidth()))),
+            static_cast<int>(form.Pick(static_cast<std::size_t>(form.ClientHeight()))), 9, 7));
+    } else {
+        form.Expose({});
+    }
+}
+
 TEST(CompositorReference, DamagedFramesEqualAFullRepaintOfRandomTrees) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TRandomForm form(seed);
         for (int step = 0; step < 30; ++step) {
             form.ChangeOne();
-            if (form.Pick(4) == 0) {
-                form.Expose(TRect::FromBounds(static_cast<int>(form.Pick(64)),
-                                              static_cast<int>(form.Pick(48)), 9, 7));
-            } else {
-                form.Expose({});
-            }
+            ExposeAtRandom(form);
             TBitmap reference(form.ClientWidth(), form.ClientHeight(), Rgb(1, 2, 3));
             PaintEverything(reference, form, reference.Rect());
             ASSERT_EQ(form.Frame(), reference) << "step " << step;
@@ -251,12 +258,7 @@ TEST(CompositorReference, APanelOfMoreChildrenThanItsGridIndexesIsComposedWhole)
     ASSERT_FALSE(form.Panel().ChildGrid().Indexed());
     for (int step = 0; step < 300; ++step) {
         form.ChangeOne();
-        if (form.Pick(4) == 0) {
-            form.Expose(TRect::FromBounds(static_cast<int>(form.Pick(100)),
-                                          static_cast<int>(form.Pick(70)), 9, 7));
-        } else {
-            form.Expose({});
-        }
+        ExposeAtRandom(form);
         ASSERT_TRUE(SameFrame(form.Frame(), FullRepaint(form))) << "step " << step;
     }
 }
