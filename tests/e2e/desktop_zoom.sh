@@ -10,12 +10,25 @@ set -euo pipefail
 desktop=$1 headless=$2 work=$3
 source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
+# The window manager, started again should it quit before it has taken the screen; what it says
+# goes to openbox.log, shown if it never takes the screen.
+start_wm() {
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+}
 # The window manager has taken the screen once it names its check window on the root window.
-wm_started() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
-wait_until "the window manager to start" wm_started
+wm_started() {
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "the window manager quit; starting it again" >&2
+    start_wm
+    return 1
+  fi
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+}
+: >"$work/openbox.log"
+start_wm
+trap 'kill $wm 2>/dev/null || true' EXIT
+wait_until "the window manager to start" wm_started || { cat "$work/openbox.log" >&2; exit 1; }
 start_window "$desktop"
 trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
