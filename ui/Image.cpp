@@ -24,7 +24,7 @@ void TImage::SetTransparent(bool v) {
 // they add; otherwise the picture is damaged whole.
 void TImage::LearnShape() {
     shape_.clear();
-    if (!transparent_ || !picture_ || picture_->Width() == 0) return;
+    if (!transparent_ || !picture_ || picture_->Width() == 0 || picture_->Height() == 0) return;
     const TBitmap& b = *picture_;
     const TColor key = b.Pixel(0, b.Height() - 1);
     long long reached = 0;

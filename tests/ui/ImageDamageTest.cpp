@@ -103,6 +103,7 @@ TEST(ImageDamage, FrameEqualsAFreshComposeAfterEveryChange) {
         {"transparent again", [](TImage& i) { i.SetTransparent(true); }},
         {"a wide picture", [](TImage& i) { i.SetPicture(Slant(64, 70)); }},
         {"no picture", [](TImage& i) { i.SetPicture(nullptr); }},
+        {"a picture without rows", [](TImage& i) { i.SetPicture(MakePicture(TBitmap(64, 0))); }},
         {"a picture again", [](TImage& i) { i.SetPicture(Slant(64, 70)); }},
     };
     TSlantForm form;
