@@ -20,16 +20,16 @@ std::string TauLn2Text(std::int16_t R, std::int16_t C) {
 }
 
 void TForm1::UpDown2Click(ui::TObject*, ui::TUDBtnType) {
-    ParameterChanged(*UpDown2, Label("Label22"), Label("Label20"), R2(), C2());
+    ParameterChanged(*UpDown2, *Label22, *Label20, R2(), C2());
 }
 void TForm1::UpDown3Click(ui::TObject*, ui::TUDBtnType) {
-    ParameterChanged(*UpDown3, Label("Label15"), Label("Label20"), R2(), C2());
+    ParameterChanged(*UpDown3, *Label15, *Label20, R2(), C2());
 }
 void TForm1::UpDown4Click(ui::TObject*, ui::TUDBtnType) {
-    ParameterChanged(*UpDown4, Label("Label11"), Label("Label31"), R3(), C1());
+    ParameterChanged(*UpDown4, *Label11, *Label31, R3(), C1());
 }
 void TForm1::UpDown5Click(ui::TObject*, ui::TUDBtnType) {
-    ParameterChanged(*UpDown5, Label("Label26"), Label("Label31"), R3(), C1());
+    ParameterChanged(*UpDown5, *Label26, *Label31, R3(), C1());
 }
 
 // A new value stops the run: a run always uses the values that were set at its START. The
@@ -37,9 +37,8 @@ void TForm1::UpDown5Click(ui::TObject*, ui::TUDBtnType) {
 void TForm1::ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel,
                               ui::TLabel& readoutLabel, std::int16_t r, std::int16_t c) {
     Timer1->SetEnabled(false);
-    ResetIndicators();
+    display_->ShowParameterChange();
     ShowStoppedLook();
-    ShowFlowStrips(false);
     valueLabel.SetCaption(std::to_string(control.Position()));
     readoutLabel.SetCaption(TauLn2Text(r, c));
 }

@@ -35,18 +35,13 @@ void TForm1::StartRun() {
     Panel2->SetCaption("STOP");
     ShowPressed(*Panel2, true);
     sim::WriteStartCondition(Sim, Traces, R2(), R3());
-    ApplyFlowWidths();
-    ApplyFlowPhase();
-    ShowFlowStrips(true);
-    SetMeterNeedles(view::TNeedlePosition::Middle);
+    display_->ShowStart(Sim);
 }
 
 // The plots and the model keep their last state; only the schematic's overlays go.
 void TForm1::StopRun() {
     ShowStoppedLook();
-    ShowFlowStrips(false);
-    HidePolarityMarks();
-    ResetIndicators();
+    display_->ShowStopped();
 }
 
 // Slow motion shows the same ticks three times more slowly; the model never reads the period.

@@ -12,22 +12,21 @@
 namespace app {
 namespace {
 
-// The controls that TForm1 reaches by name, each with the handler of its event.
-struct TButtonWiring {
+// The controls that TForm1 names, each with the handler of its event. The builder binds each
+// member as it makes the control of that design name.
+template <typename Control, typename Handler> struct TWiring {
     std::string_view Name;
-    ui::TPanel* TForm1::*Control;
-    void (TForm1::*OnClick)(ui::TObject*);
+    Control* TForm1::*Member;
+    Handler OnEvent;
 };
+
+using TButtonWiring = TWiring<ui::TPanel, void (TForm1::*)(ui::TObject*)>;
 constexpr std::array<TButtonWiring, 2> kButtons{{
     {"Panel2", &TForm1::Panel2, &TForm1::Panel2Click},
     {"Panel3", &TForm1::Panel3, &TForm1::Panel3Click},
 }};
 
-struct TSpinWiring {
-    std::string_view Name;
-    ui::TUpDown* TForm1::*Control;
-    void (TForm1::*OnClick)(ui::TObject*, ui::TUDBtnType);
-};
+using TSpinWiring = TWiring<ui::TUpDown, void (TForm1::*)(ui::TObject*, ui::TUDBtnType)>;
 constexpr std::array<TSpinWiring, 4> kSpins{{
     {"UpDown2", &TForm1::UpDown2, &TForm1::UpDown2Click},
     {"UpDown3", &TForm1::UpDown3, &TForm1::UpDown3Click},
@@ -35,26 +34,41 @@ constexpr std::array<TSpinWiring, 4> kSpins{{
     {"UpDown5", &TForm1::UpDown5, &TForm1::UpDown5Click},
 }};
 
-// The six plots and the trace each one draws: u_C, u_be and u_ce of T1 on the upper three
-// plots, of T2 on the lower three.
-struct TPlotWiring {
-    std::string_view Name;
-    ui::TPaintBox* TForm1::*Control;
-    void (TForm1::*OnPaint)(ui::TObject*);
-    sim::TTrace sim::TTraces::*Trace;
-};
-constexpr std::array<TPlotWiring, view::TPlotScroll::Plots> kPlots{{
-    {"PaintBox1", &TForm1::PaintBox1, &TForm1::PaintBox1Paint, &sim::TTraces::TraceUC1},
-    {"PaintBox2", &TForm1::PaintBox2, &TForm1::PaintBox2Paint, &sim::TTraces::TraceUC2},
-    {"PaintBox3", &TForm1::PaintBox3, &TForm1::PaintBox3Paint, &sim::TTraces::TraceUBE1},
-    {"PaintBox4", &TForm1::PaintBox4, &TForm1::PaintBox4Paint, &sim::TTraces::TraceUBE2},
-    {"PaintBox5", &TForm1::PaintBox5, &TForm1::PaintBox5Paint, &sim::TTraces::TraceUCE1},
-    {"PaintBox6", &TForm1::PaintBox6, &TForm1::PaintBox6Paint, &sim::TTraces::TraceUCE2},
+// The six plots, each drawing the trace of its row of sim::TraceTable: u_C, u_be and u_ce of
+// T1 on the upper three plots, of T2 on the lower three.
+using TPlotWiring = TWiring<ui::TPaintBox, void (TForm1::*)(ui::TObject*)>;
+constexpr std::array<TPlotWiring, sim::TraceCount> kPlots{{
+    {"PaintBox1", &TForm1::PaintBox1, &TForm1::PaintBox1Paint},
+    {"PaintBox2", &TForm1::PaintBox2, &TForm1::PaintBox2Paint},
+    {"PaintBox3", &TForm1::PaintBox3, &TForm1::PaintBox3Paint},
+    {"PaintBox4", &TForm1::PaintBox4, &TForm1::PaintBox4Paint},
+    {"PaintBox5", &TForm1::PaintBox5, &TForm1::PaintBox5Paint},
+    {"PaintBox6", &TForm1::PaintBox6, &TForm1::PaintBox6Paint},
 }};
+
+using TLabelWiring = TWiring<ui::TLabel, std::nullptr_t>;
+constexpr std::array<TLabelWiring, 6> kLabels{{
+    {"Label22", &TForm1::Label22, nullptr},
+    {"Label15", &TForm1::Label15, nullptr},
+    {"Label11", &TForm1::Label11, nullptr},
+    {"Label26", &TForm1::Label26, nullptr},
+    {"Label20", &TForm1::Label20, nullptr},
+    {"Label31", &TForm1::Label31, nullptr},
+}};
+
+// The wiring row of a design name, if the form names that control.
+template <typename Row, std::size_t N>
+const Row* RowNamed(const std::array<Row, N>& rows, std::string_view name) {
+    for (const Row& row : rows) {
+        if (row.Name == name) return &row;
+    }
+    return nullptr;
+}
 
 } // namespace
 
-// Builds the control tree from the design tables, in creation order, and wires the events.
+// Builds the control tree from the design tables, in creation order, binds the controls that
+// the form names as it makes them and wires their events.
 class TFormBuilder {
 public:
     explicit TFormBuilder(TForm1& form) : form_(form) {}
@@ -70,28 +84,41 @@ public:
             if (d.Picture) {
                 AddPicture(d);
             } else {
-                Add<ui::TPaintBox>(*form_.Panel4, d.Name, d.Bounds);
+                AddPlot(d);
             }
         }
         BuildPanel1();
-        for (const TSpinDesign& d : SpinControls()) {
-            auto& spin = Add<ui::TUpDown>(*form_.Panel4, d.Name, d.Bounds, form_.Timers());
-            spin.SetMin(d.Min);
-            spin.SetMax(d.Max);
-            spin.SetIncrement(d.Increment);
-            spin.SetPosition(d.Position);
-        }
+        for (const TSpinDesign& d : SpinControls())
+            AddSpin(d);
         form_.timer1_ = std::make_unique<ui::TTimer>(form_.Timers(), "Timer1");
         form_.Timer1 = form_.timer1_.get();
         form_.Timer1->SetInterval(TickInterval);
-        Wire();
+        AssertBound(kButtons);
+        AssertBound(kSpins);
+        AssertBound(kLabels);
+        TForm1& f = form_;
+        f.OnCreate = [&f](ui::TObject* s) { f.FormCreate(s); };
+        f.Timer1->OnTimer = [&f](ui::TObject* s) { f.Timer1Timer(s); };
         std::vector<ui::TWinControl*> focusOrder;
-        for (std::string_view name : FocusOrder())
-            focusOrder.push_back(Find<ui::TWinControl>(name));
+        for (std::string_view name : FocusOrder()) {
+            auto it = focusable_.begin();
+            while (it != focusable_.end() && it->first != name)
+                ++it;
+            assert(it != focusable_.end() && "the focus order names a control of the design");
+            focusOrder.push_back(it->second);
+        }
         form_.SetFocusOrder(std::move(focusOrder));
+        MakeDisplay();
     }
 
 private:
+    template <typename Row, std::size_t N> void AssertBound(const std::array<Row, N>& rows) {
+        for (const Row& row : rows) {
+            assert(form_.*row.Member != nullptr && "a control that the form names is missing");
+            (void)row;
+        }
+    }
+
     template <typename T, typename... Extra>
     T& Add(ui::TWinControl& parent, std::string_view name, const ui::TRect& r, Extra&... extra) {
         auto control = std::make_unique<T>(std::string(name), extra...);
@@ -108,6 +135,32 @@ private:
         image.SetPicture(form_.pictures_.Get(*d.Picture));
         image.SetTransparent(d.Transparent);
         image.SetVisible(d.Visible);
+        form_.images_.emplace_back(d.Name, &image);
+    }
+
+    void AddPlot(const TPictureDesign& d) {
+        auto& box = Add<ui::TPaintBox>(*form_.Panel4, d.Name, d.Bounds);
+        const TPlotWiring* row = RowNamed(kPlots, d.Name);
+        assert(row != nullptr && "every paint box of the design draws a trace");
+        form_.*row->Member = &box;
+        TForm1& f = form_;
+        box.OnPaint = [&f, paint = row->OnEvent](ui::TObject* s) { (f.*paint)(s); };
+    }
+
+    void AddSpin(const TSpinDesign& d) {
+        auto& spin = Add<ui::TUpDown>(*form_.Panel4, d.Name, d.Bounds, form_.Timers());
+        spin.SetMin(d.Min);
+        spin.SetMax(d.Max);
+        spin.SetIncrement(d.Increment);
+        spin.SetPosition(d.Position);
+        focusable_.emplace_back(d.Name, &spin);
+        if (const TSpinWiring* row = RowNamed(kSpins, d.Name)) {
+            form_.*row->Member = &spin;
+            TForm1& f = form_;
+            spin.OnClick = [&f, click = row->OnEvent](ui::TObject* s, ui::TUDBtnType b) {
+                (f.*click)(s, b);
+            };
+        }
     }
 
     void BuildPanel1() {
@@ -121,6 +174,8 @@ private:
                 Add<ui::TLabel>(panel, d.Name, ui::TRect::FromBounds(d.Left, d.Top, 0, 0));
             label.SetFont(d.Font);
             label.SetCaption(std::string(d.Caption));
+            form_.labels_.emplace_back(d.Name, &label);
+            if (const TLabelWiring* row = RowNamed(kLabels, d.Name)) form_.*row->Member = &label;
         }
         for (const TButtonDesign& d : Panel1Buttons()) {
             auto& button = Add<ui::TPanel>(panel, d.Name, d.Bounds);
@@ -129,45 +184,31 @@ private:
             button.SetColor(ui::clBtnFace);
             button.SetBevelOuter(ui::TBevelCut::bvRaised);
             button.SetBevelWidth(2);
+            focusable_.emplace_back(d.Name, &button);
+            if (const TButtonWiring* row = RowNamed(kButtons, d.Name)) {
+                form_.*row->Member = &button;
+                TForm1& f = form_;
+                button.OnClick = [&f, click = row->OnEvent](ui::TObject* s) { (f.*click)(s); };
+            }
         }
     }
 
-    template <typename T> T* Find(std::string_view name) {
-        auto* control = dynamic_cast<T*>(form_.FindControl(name));
-        assert(control != nullptr && "a control of the design is missing");
-        return control;
-    }
-
-    // Binds the named controls of the wiring tables and wires their events to the handlers.
-    void Wire() {
+    void MakeDisplay() {
         TForm1& f = form_;
-        f.OnCreate = [&f](ui::TObject* s) { f.FormCreate(s); };
-        f.Timer1->OnTimer = [&f](ui::TObject* s) { f.Timer1Timer(s); };
-        for (const TButtonWiring& w : kButtons) {
-            ui::TPanel* button = f.*w.Control = Find<ui::TPanel>(w.Name);
-            button->OnClick = [&f, click = w.OnClick](ui::TObject* s) { (f.*click)(s); };
-        }
-        for (const TSpinWiring& w : kSpins) {
-            ui::TUpDown* spin = f.*w.Control = Find<ui::TUpDown>(w.Name);
-            spin->OnClick = [&f, click = w.OnClick](ui::TObject* s, ui::TUDBtnType b) {
-                (f.*click)(s, b);
-            };
-        }
-        std::array<view::TPlot, view::TPlotScroll::Plots> plots{};
+        std::array<ui::TPaintBox*, sim::TraceCount> boxes{};
         for (std::size_t i = 0; i < kPlots.size(); ++i) {
-            ui::TPaintBox* box = f.*kPlots[i].Control = Find<ui::TPaintBox>(kPlots[i].Name);
-            box->OnPaint = [&f, paint = kPlots[i].OnPaint](ui::TObject* s) { (f.*paint)(s); };
-            plots[i] = {box, &(f.Traces.*kPlots[i].Trace)};
+            boxes[i] = f.*kPlots[i].Member;
+            assert(boxes[i] != nullptr && "a plot of the design is missing");
         }
         const view::TImageLookup lookup = [&f](std::string_view n) -> ui::TImage& {
             return f.Image(n);
         };
-        f.strips_.emplace(lookup);
-        f.indicators_.emplace(lookup);
-        f.plots_.emplace(f, plots);
+        f.display_.emplace(f, lookup, boxes, f.Traces);
     }
 
     TForm1& form_;
+    // The controls that Tab can visit, by design name.
+    std::vector<std::pair<std::string_view, ui::TWinControl*>> focusable_;
 };
 
 TForm1::TForm1()
@@ -187,52 +228,48 @@ ui::TControl* TForm1::FindControl(std::string_view name) const {
 }
 
 ui::TImage& TForm1::Image(std::string_view name) const {
-    auto* image = dynamic_cast<ui::TImage*>(FindControl(name));
-    if (image == nullptr) throw std::logic_error("no picture control " + std::string(name));
-    return *image;
+    for (const auto& [n, image] : images_) {
+        if (n == name) return *image;
+    }
+    throw std::logic_error("no picture control " + std::string(name));
 }
 
 ui::TLabel& TForm1::Label(std::string_view name) const {
-    auto* label = dynamic_cast<ui::TLabel*>(FindControl(name));
-    if (label == nullptr) throw std::logic_error("no label " + std::string(name));
-    return *label;
+    for (const auto& [n, label] : labels_) {
+        if (n == name) return *label;
+    }
+    throw std::logic_error("no label " + std::string(name));
 }
 
 void TForm1::FormCreate(ui::TObject*) {
-    ResetTraces();
+    sim::ResetTraces(Traces);
     Sim.TicksT1 = 0;
     Sim.TicksT2 = 0;
     Sim.ChargeDirC2 = sim::Recovering;
     Sim.ChargeDirC1 = sim::Recovering;
 }
 
+// The model's whole tick with the values of the spin controls, then the display shows it. The
+// plots' lines have only moved one point to the left, so their pixels are moved rather than
+// drawn again; the frame is the same either way.
 void TForm1::Timer1Timer(ui::TObject*) {
-    sim::SimulationTick(Sim, Traces, *this, *this);
+    sim::SimulationTick(Sim, Traces, sim::TFixedParameters(R2(), C2(), R3(), C1()));
+    display_->ShowTick(Sim, Traces);
 }
 
-void TForm1::ResetTraces() {
-    sim::ResetTraces(Traces);
-}
-void TForm1::ShiftTraces() {
-    sim::ShiftTraces(Traces);
-}
-
-// The six plots repainted at once, PaintBox1 to PaintBox6. On a tick the lines have only moved
-// one point to the left, and their pixels are moved rather than drawn again; the frame is the
-// same either way.
-void TForm1::RepaintTraces() {
-    plots_->Repaint();
+void TForm1::ShowMoment(const TMoment& moment) {
+    Sim = moment.Sim;
+    Traces = moment.Traces;
+    display_->ShowMoment(Sim, Traces, moment.Display);
 }
 
 void TForm1::Damage(const ui::TRect& clientRect) {
-    if (plots_) plots_->Damaged(clientRect);
+    if (display_) display_->Damaged(clientRect);
     ui::TForm::Damage(clientRect);
 }
 
-// Each plot draws its trace of the plot table.
 void TForm1::PaintPlot(std::size_t plot) {
-    const TPlotWiring& w = kPlots[plot];
-    view::PaintTrace((this->*w.Control)->Canvas(), Traces.*w.Trace);
+    view::PaintTrace((this->*kPlots[plot].Member)->Canvas(), Traces.*sim::TraceTable[plot].Member);
 }
 
 void TForm1::PaintBox1Paint(ui::TObject*) {
@@ -254,35 +291,37 @@ void TForm1::PaintBox6Paint(ui::TObject*) {
     PaintPlot(5);
 }
 
-void TForm1::ApplyFlowWidths() {
-    strips_->ApplyFlowWidths(Sim);
+bool TForm1::TFacts::Running() const {
+    return form_.Timer1->Enabled();
 }
-void TForm1::ApplyFlowPhase() {
-    strips_->ApplyFlowPhase(Sim);
+bool TForm1::TFacts::SlowMotion() const {
+    return form_.Panel3->Color() != ui::clBtnFace;
 }
-void TForm1::ApplyDiagonalVisibility() {
-    strips_->ApplyDiagonalVisibility(Sim);
+std::string_view TForm1::TFacts::StartCaption() const {
+    return form_.Panel2->Caption();
 }
-void TForm1::ShowFlowStrips(bool visible) {
-    strips_->ShowFlowStrips(visible);
+std::int16_t TForm1::TFacts::Value(TCircuitValue value) const {
+    switch (value) {
+    case TCircuitValue::R2:
+        return form_.R2();
+    case TCircuitValue::C2:
+        return form_.C2();
+    case TCircuitValue::R3:
+        return form_.R3();
+    case TCircuitValue::C1:
+        return form_.C1();
+    }
+    return 0;
 }
-void TForm1::UpdateChargeIndicators() {
-    indicators_->UpdateChargeIndicators(Sim, Traces);
+std::string_view TForm1::TFacts::TauReadout(THalfCircuit half) const {
+    return (half == THalfCircuit::T2 ? form_.Label20 : form_.Label31)->Caption();
 }
-void TForm1::UpdateTransistorHighlights() {
-    indicators_->UpdateTransistorHighlights(Sim);
-}
-void TForm1::UpdateMeterNeedles() {
-    indicators_->UpdateMeterNeedles(Traces);
-}
-void TForm1::SetMeterNeedles(view::TNeedlePosition p) {
-    indicators_->SetMeterNeedles(p);
-}
-void TForm1::ResetIndicators() {
-    indicators_->ResetIndicators();
-}
-void TForm1::HidePolarityMarks() {
-    indicators_->HidePolarityMarks();
+int TForm1::TFacts::Conducting() const {
+    // The half whose transistor conducts is the one in the on state; none while stopped.
+    if (!Running()) return 0;
+    if (form_.Sim.StateT1 == sim::StateOn) return 1;
+    if (form_.Sim.StateT2 == sim::StateOn) return 2;
+    return 0;
 }
 
 } // namespace app

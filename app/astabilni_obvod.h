@@ -1,9 +1,11 @@
-// The main window of Astabilní obvod: TForm1 with its 99 controls and its timer, the six
-// traces, the simulation state, the event handlers and the small operations that the tick,
-// START, STOP and the parameter changes call.
+// The main window of Astabilní obvod: TForm1 with its 99 controls and its timer, the model's
+// state and six traces, the display that shows them, and the event handlers. A tick is the
+// model's whole tick in sim/ and then the display's ShowTick in view/; the handlers of START,
+// STOP and the spin controls change the model and tell the display what to show.
 #pragma once
 
 #include "app/FormDesign.h"
+#include "app/ShownFacts.h"
 #include "assets/Pictures.h"
 #include "sim/Oscillator.h"
 #include "ui/Form.h"
@@ -12,9 +14,7 @@
 #include "ui/PaintBox.h"
 #include "ui/Panel.h"
 #include "ui/UpDown.h"
-#include "view/FlowStrips.h"
-#include "view/Indicators.h"
-#include "view/PlotScroll.h"
+#include "view/CircuitDisplay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -29,7 +30,15 @@ namespace app {
 // The readout R*C*ln 2 in seconds with one decimal and a decimal comma, e.g. "10,4 s".
 std::string TauLn2Text(std::int16_t R, std::int16_t C);
 
-class TForm1 : public ui::TForm, public sim::ITickSteps, public sim::IParameters {
+// A moment of a run: everything that the next tick starts from and the frame shows.
+struct TMoment {
+    sim::TSimState Sim;
+    sim::TTraces Traces;
+    view::TDisplayMemory Display;
+    bool operator==(const TMoment&) const = default;
+};
+
+class TForm1 : public ui::TForm {
 public:
     static constexpr int DesignClientWidth = app::DesignClientWidth;
     static constexpr int DesignClientHeight = app::DesignClientHeight;
@@ -41,7 +50,7 @@ public:
     sim::TSimState Sim;
     sim::TTraces Traces;
 
-    // The controls named by the design.
+    // The controls named by the design, bound when the design tables build the form.
     ui::TPanel* Panel4 = nullptr;
     ui::TPanel* Panel1 = nullptr;
     ui::TPanel* Panel2 = nullptr;
@@ -57,12 +66,23 @@ public:
     ui::TPaintBox* PaintBox4 = nullptr;
     ui::TPaintBox* PaintBox5 = nullptr;
     ui::TPaintBox* PaintBox6 = nullptr;
+    // The values of R2, C2, R3 and C1 and the readouts of T2's and T1's halves.
+    ui::TLabel* Label22 = nullptr;
+    ui::TLabel* Label15 = nullptr;
+    ui::TLabel* Label11 = nullptr;
+    ui::TLabel* Label26 = nullptr;
+    ui::TLabel* Label20 = nullptr;
+    ui::TLabel* Label31 = nullptr;
 
-    // Every control in creation order (the z-order within each parent), and lookups by name.
+    // Every control in creation order (the z-order within each parent), and lookups by name
+    // for tests and tools.
     const std::vector<ui::TControl*>& AllControls() const { return creationOrder_; }
     ui::TControl* FindControl(std::string_view name) const;
     ui::TImage& Image(std::string_view name) const;
     ui::TLabel& Label(std::string_view name) const;
+
+    // What the window shows, for the platforms.
+    const IShownFacts& Facts() const { return facts_; }
 
     // Event handlers.
     void FormCreate(ui::TObject* Sender);
@@ -80,41 +100,43 @@ public:
     void PaintBox5Paint(ui::TObject* Sender);
     void PaintBox6Paint(ui::TObject* Sender);
 
-    // Operations on the traces.
-    void ResetTraces();
-    void ShiftTraces() override;
-    void RepaintTraces() override;
+    // The moment the frame shows, and a moment of a run shown again as its tick showed it.
+    TMoment Moment() const { return {Sim, Traces, display_->Memory()}; }
+    void ShowMoment(const TMoment& moment);
+
     // How many of the plots' repaints moved their pixels instead of drawing the lines afresh.
-    std::int64_t PlotsMoved() const { return plots_ ? plots_->Moves() : 0; }
+    std::int64_t PlotsMoved() const { return display_ ? display_->PlotsMoved() : 0; }
 
     void Damage(const ui::TRect& clientRect) override;
 
-    // Operations on the strips and the indicators.
-    void ApplyFlowWidths() override;
-    void ApplyFlowPhase() override;
-    void ApplyDiagonalVisibility() override;
-    void ShowFlowStrips(bool visible);
-    void UpdateChargeIndicators() override;
-    void UpdateTransistorHighlights() override;
-    void UpdateMeterNeedles() override;
-    void SetMeterNeedles(view::TNeedlePosition position);
-    void ResetIndicators();
-    void HidePolarityMarks();
-
     // The circuit values as the model reads them: the spin positions.
-    std::int16_t R2() const override { return UpDown2->Position(); }
-    std::int16_t C2() const override { return UpDown3->Position(); }
-    std::int16_t R3() const override { return UpDown4->Position(); }
-    std::int16_t C1() const override { return UpDown5->Position(); }
+    std::int16_t R2() const { return UpDown2->Position(); }
+    std::int16_t C2() const { return UpDown3->Position(); }
+    std::int16_t R3() const { return UpDown4->Position(); }
+    std::int16_t C1() const { return UpDown5->Position(); }
 
 private:
     friend class TFormBuilder;
+    class TFacts final : public IShownFacts {
+    public:
+        explicit TFacts(const TForm1& form) : form_(form) {}
+        bool Running() const override;
+        bool SlowMotion() const override;
+        std::string_view StartCaption() const override;
+        std::int16_t Value(TCircuitValue value) const override;
+        std::string_view TauReadout(THalfCircuit half) const override;
+        int Conducting() const override;
+
+    private:
+        const TForm1& form_;
+    };
+
     // The start and stop sequences of Panel2Click, and the button's stopped look that a
     // parameter change shares with STOP.
     void StartRun();
     void StopRun();
     void ShowStoppedLook();
-    // Draws plot number plot (0 for PaintBox1) of the plot table.
+    // Draws plot number plot (0 for PaintBox1): the trace of that row of sim::TraceTable.
     void PaintPlot(std::size_t plot);
     // The handler shared by the four spin controls (value label and readout of one pair).
     void ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel,
@@ -123,10 +145,12 @@ private:
     assets::TPictureSet pictures_;
     std::vector<std::unique_ptr<ui::TControl>> owned_;
     std::vector<ui::TControl*> creationOrder_;
+    // The pictures and labels by their design names, as the tables made them.
+    std::vector<std::pair<std::string_view, ui::TImage*>> images_;
+    std::vector<std::pair<std::string_view, ui::TLabel*>> labels_;
     std::unique_ptr<ui::TTimer> timer1_;
-    std::optional<view::TFlowStrips> strips_;
-    std::optional<view::TIndicators> indicators_;
-    std::optional<view::TPlotScroll> plots_;
+    std::optional<view::TCircuitDisplay> display_;
+    TFacts facts_{*this};
 };
 
 } // namespace app

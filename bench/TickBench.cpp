@@ -76,31 +76,14 @@ BENCHMARK(BM_Tick)
     ->Args({100, 20, 100, 20})
     ->Args({500, 100, 500, 100});
 
-// The model's part of a tick: shifts and state blocks, with no display steps.
-class TShiftOnly final : public sim::ITickSteps {
-public:
-    explicit TShiftOnly(sim::TTraces& traces) : traces_(traces) {}
-    void ShiftTraces() override { sim::ShiftTraces(traces_); }
-    void UpdateChargeIndicators() override {}
-    void ApplyFlowWidths() override {}
-    void UpdateTransistorHighlights() override {}
-    void ApplyDiagonalVisibility() override {}
-    void UpdateMeterNeedles() override {}
-    void ApplyFlowPhase() override {}
-    void RepaintTraces() override {}
-
-private:
-    sim::TTraces& traces_;
-};
-
+// The model's whole tick: the shift, the state blocks and the charge flows, with no display.
 void BM_ModelTick(benchmark::State& state) {
     sim::TSimState sim{2, 3, 0, 0, 1, 4, 4, 2, 2, 2, 2, -1, -1};
     sim::TTraces traces;
     sim::ResetTraces(traces);
     const sim::TFixedParameters parameters(300, 50, 200, 50);
-    TShiftOnly steps(traces);
     for (auto _ : state) {
-        sim::SimulationTick(sim, traces, parameters, steps);
+        sim::SimulationTick(sim, traces, parameters);
         benchmark::DoNotOptimize(traces.TraceUC1.Newest());
     }
 }

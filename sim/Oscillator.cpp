@@ -5,6 +5,7 @@
 // before it left it, so a half that switches on shows its on-block in the same tick.
 #include "sim/Oscillator.h"
 
+#include "sim/ChargeFlow.h"
 #include "sim/Levels.h"
 
 namespace sim {
@@ -101,7 +102,7 @@ void AdvanceCounters(TSimState& state) {
 }
 
 // The six blocks in their fixed order; every test sees what the blocks before it wrote.
-void RunStateBlocks(THalf& t1, THalf& t2) {
+void RunBlocks(THalf& t1, THalf& t2) {
     if (t1.State == StateOff) OffBlock(t1, t2);
     if (t1.State == StateOn) OnBlock(t1, t2);
     if (t2.State == StateOff) OffBlock(t2, t1);
@@ -112,11 +113,12 @@ void RunStateBlocks(THalf& t1, THalf& t2) {
 
 } // namespace
 
-void SimulationTick(TSimState& state, TTraces& traces, const IParameters& parameters,
-                    ITickSteps& steps) {
+void StartTick(TSimState& state, TTraces& traces) {
     AdvanceCounters(state);
-    steps.ShiftTraces();
+    ShiftTraces(traces);
+}
 
+void RunStateBlocks(TSimState& state, TTraces& traces, const IParameters& parameters) {
     // T1 charges C1 through R3, T2 charges C2 through R2.
     THalf t1{state.StateT1,     state.TicksT1,   state.CollectorFlowT1, state.BaseFlowT1,
              state.ChargeDirC1, traces.TraceUC1, traces.TraceUBE1,      traces.TraceUCE1,
@@ -124,15 +126,13 @@ void SimulationTick(TSimState& state, TTraces& traces, const IParameters& parame
     THalf t2{state.StateT2,     state.TicksT2,   state.CollectorFlowT2, state.BaseFlowT2,
              state.ChargeDirC2, traces.TraceUC2, traces.TraceUBE2,      traces.TraceUCE2,
              parameters.R2(),   parameters.C2()};
-    RunStateBlocks(t1, t2);
+    RunBlocks(t1, t2);
+}
 
-    steps.UpdateChargeIndicators();
-    steps.ApplyFlowWidths();
-    steps.UpdateTransistorHighlights();
-    steps.ApplyDiagonalVisibility();
-    steps.UpdateMeterNeedles();
-    steps.ApplyFlowPhase();
-    steps.RepaintTraces();
+void SimulationTick(TSimState& state, TTraces& traces, const IParameters& parameters) {
+    StartTick(state, traces);
+    RunStateBlocks(state, traces, parameters);
+    DeriveChargeFlows(state, traces);
 }
 
 } // namespace sim

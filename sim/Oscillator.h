@@ -5,7 +5,6 @@
 
 #include "sim/Parameters.h"
 #include "sim/SimState.h"
-#include "sim/TickSteps.h"
 #include "sim/Trace.h"
 
 #include <cstdint>
@@ -25,10 +24,13 @@ std::int32_t F2(std::int32_t n);
 // Rising collector level of a transistor that turned off: from 38 towards 10.
 std::int32_t F3(std::int32_t n);
 
-// One tick: advances the phase and counters, calls steps.ShiftTraces(), runs the six state
-// blocks in their fixed order (writing the newest samples), then the remaining display steps in
-// order. Allocates nothing.
-void SimulationTick(TSimState& state, TTraces& traces, const IParameters& parameters,
-                    ITickSteps& steps);
+// The model's whole tick, in three parts that run in this order and never call out:
+// StartTick advances the dash phase and the tick counters and shifts the six traces one point
+// left; RunStateBlocks runs the six state blocks in their fixed order, writing the newest
+// samples and the state variables; DeriveChargeFlows sets the capacitor flow widths from the
+// newest u_C samples. The display shows the state afterwards. Allocates nothing.
+void StartTick(TSimState& state, TTraces& traces);
+void RunStateBlocks(TSimState& state, TTraces& traces, const IParameters& parameters);
+void SimulationTick(TSimState& state, TTraces& traces, const IParameters& parameters);
 
 } // namespace sim

@@ -16,19 +16,13 @@ void Shift(TTrace& trace) {
 } // namespace
 
 void ResetTraces(TTraces& traces) {
-    Fill(traces.TraceUC1, BaselineUC);
-    Fill(traces.TraceUC2, BaselineUC);
-    Fill(traces.TraceUBE1, BaselineUBE);
-    Fill(traces.TraceUBE2, BaselineUBE);
-    Fill(traces.TraceUCE1, BaselineUCE);
-    Fill(traces.TraceUCE2, BaselineUCE);
+    for (const TTraceRow& row : TraceTable)
+        Fill(traces.*row.Member, row.Baseline);
 }
 
 void ShiftTraces(TTraces& traces) {
-    for (TTrace* t : {&traces.TraceUC1, &traces.TraceUC2, &traces.TraceUBE1, &traces.TraceUBE2,
-                      &traces.TraceUCE1, &traces.TraceUCE2}) {
-        Shift(*t);
-    }
+    for (const TTraceRow& row : TraceTable)
+        Shift(traces.*row.Member);
 }
 
 } // namespace sim

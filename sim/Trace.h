@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace sim {
 
@@ -43,6 +45,23 @@ struct TTraces {
     TTrace TraceUCE2;
     bool operator==(const TTraces&) const = default;
 };
+
+// The one list of the six traces, in their declaration order, which is also the order of the
+// plots PaintBox1 to PaintBox6: the model, the plots and the state's text all walk it.
+struct TTraceRow {
+    std::string_view Name;
+    TTrace TTraces::*Member;
+    std::int32_t Baseline;
+};
+constexpr std::size_t TraceCount = 6;
+constexpr std::array<TTraceRow, TraceCount> TraceTable{{
+    {"TraceUC1", &TTraces::TraceUC1, BaselineUC},
+    {"TraceUC2", &TTraces::TraceUC2, BaselineUC},
+    {"TraceUBE1", &TTraces::TraceUBE1, BaselineUBE},
+    {"TraceUBE2", &TTraces::TraceUBE2, BaselineUBE},
+    {"TraceUCE1", &TTraces::TraceUCE1, BaselineUCE},
+    {"TraceUCE2", &TTraces::TraceUCE2, BaselineUCE},
+}};
 
 // Fills every trace flat on its baseline: point i becomes (2*i, baseline).
 void ResetTraces(TTraces& traces);

@@ -54,15 +54,13 @@ void WriteSim(std::ostream& out, const sim::TSimState& s) {
 }
 
 void WriteTraces(std::ostream& out, const sim::TTraces& t) {
-    const std::pair<const char*, const sim::TTrace*> traces[] = {
-        {"TraceUC1", &t.TraceUC1},   {"TraceUC2", &t.TraceUC2},   {"TraceUBE1", &t.TraceUBE1},
-        {"TraceUBE2", &t.TraceUBE2}, {"TraceUCE1", &t.TraceUCE1}, {"TraceUCE2", &t.TraceUCE2}};
     out << "{";
     const char* sep = "";
-    for (const auto& [name, trace] : traces) {
-        out << sep << Quoted(name) << ": [";
+    for (const sim::TTraceRow& row : sim::TraceTable) {
+        out << sep << Quoted(row.Name) << ": [";
+        const sim::TTrace& trace = t.*row.Member;
         for (int i = 1; i <= sim::TracePoints; ++i) {
-            out << (i > 1 ? ", " : "") << trace->Point(i).Y;
+            out << (i > 1 ? ", " : "") << trace.Point(i).Y;
         }
         out << "]";
         sep = ", ";

@@ -1,25 +1,15 @@
 #include "view/Indicators.h"
 
+#include "sim/ChargeFlow.h"
 #include "sim/Levels.h"
-#include "sim/Oscillator.h"
-
-#include <cstdlib>
 
 namespace view {
 namespace {
 
-// The u_C plots' row for zero capacitor voltage; a smaller Y is a positive base-side plate.
-constexpr std::int32_t ZeroChargeY = 41;
-// The bars stand on the plates' bottom row.
+// The bars stand on the plates' bottom row, one pixel of bar for each step of charge.
 constexpr int BarBottom = 141;
-// A bar taller than this is a fully charged capacitor: its charging current has stopped.
-constexpr std::int32_t FullBarHeight = 24;
 
 } // namespace
-
-std::int32_t ChargeBarHeight(std::int32_t a) {
-    return sim::Nearest(static_cast<double>(24 * a) / 30.0);
-}
 
 TIndicators::TIndicators(const TImageLookup& lookup)
     : c2_{&lookup("Image58"), &lookup("Image60"), &lookup("Image61")}, c1_{&lookup("Image59"),
@@ -32,22 +22,20 @@ TIndicators::TIndicators(const TImageLookup& lookup)
       rightMeter_{&lookup("Image73"), &lookup("Image72"), &lookup("Image71"), &lookup("Image70"),
                   &lookup("Image69")} {}
 
-void TIndicators::UpdateCapacitor(const TCapacitor& capacitor, std::int32_t newest,
-                                  std::int32_t& chargeFlow) {
-    const std::int32_t h = ChargeBarHeight(std::abs(newest - ZeroChargeY));
+void TIndicators::UpdateCapacitor(const TCapacitor& capacitor, std::int32_t newest) {
+    const std::int32_t h = sim::ChargeLevel(newest);
     capacitor.Bar->SetHeight(h);
     capacitor.Bar->SetTop(BarBottom - h);
-    chargeFlow = h > FullBarHeight ? sim::NoCurrent : sim::ChargeCurrent;
     // The plus stands on the plate that is positive: the base side while Y lies below the
     // zero row, the collector side otherwise.
-    const bool baseSidePositive = newest > ZeroChargeY;
+    const bool baseSidePositive = newest > sim::ZeroChargeRow;
     capacitor.BaseSideMark->SetVisible(baseSidePositive);
     capacitor.CollectorSideMark->SetVisible(!baseSidePositive);
 }
 
-void TIndicators::UpdateChargeIndicators(sim::TSimState& state, const sim::TTraces& traces) {
-    UpdateCapacitor(c2_, traces.TraceUC2.Newest(), state.ChargeFlowC2);
-    UpdateCapacitor(c1_, traces.TraceUC1.Newest(), state.ChargeFlowC1);
+void TIndicators::UpdateChargeIndicators(const sim::TTraces& traces) {
+    UpdateCapacitor(c2_, traces.TraceUC2.Newest());
+    UpdateCapacitor(c1_, traces.TraceUC1.Newest());
 }
 
 void TIndicators::UpdateTransistorHighlights(const sim::TSimState& state) {
@@ -105,6 +93,15 @@ void TIndicators::HidePolarityMarks() {
         c->CollectorSideMark->SetVisible(false);
         c->BaseSideMark->SetVisible(false);
     }
+}
+
+THighlights TIndicators::Highlights() const {
+    return {highlightT1_->Visible(), highlightT2_->Visible()};
+}
+
+void TIndicators::SetHighlights(const THighlights& highlights) {
+    highlightT1_->SetVisible(highlights.T1);
+    highlightT2_->SetVisible(highlights.T2);
 }
 
 } // namespace view

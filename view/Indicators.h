@@ -1,6 +1,7 @@
 // The component indicators on the schematic: the capacitors' charge bars and plus marks, the
 // highlight of the conducting transistor and the needles of the two voltmeters. They follow
-// the newest samples of the traces; the charge bars also decide the capacitor flow widths.
+// the newest samples of the traces and the model's state; the highlights alone keep something
+// of their own between ticks (see THighlights).
 #pragma once
 
 #include "sim/SimState.h"
@@ -14,22 +15,29 @@ namespace view {
 
 enum class TNeedlePosition { Rest, Middle };
 
-// The charge bar's height for a capacitor voltage of a px (a = |Y - 41|): 24 * a / 30, rounded
-// to the nearest integer, halves to even.
-std::int32_t ChargeBarHeight(std::int32_t a);
+// Which transistors are highlighted. During the start-up transient neither collector carries
+// full current and the highlights keep what they showed before, so this is the one thing the
+// indicators remember from tick to tick.
+struct THighlights {
+    bool T1 = false;
+    bool T2 = false;
+    bool operator==(const THighlights&) const = default;
+};
 
 class TIndicators {
 public:
     explicit TIndicators(const TImageLookup& lookup);
 
-    // Bars, plus marks and ChargeFlowC1/C2 from the newest u_C samples.
-    void UpdateChargeIndicators(sim::TSimState& state, const sim::TTraces& traces);
+    // Bars and plus marks from the newest u_C samples.
+    void UpdateChargeIndicators(const sim::TTraces& traces);
     void UpdateTransistorHighlights(const sim::TSimState& state);
     void UpdateMeterNeedles(const sim::TTraces& traces);
     void SetMeterNeedles(TNeedlePosition position);
     // Bars empty, highlights hidden, needles at rest.
     void ResetIndicators();
     void HidePolarityMarks();
+    THighlights Highlights() const;
+    void SetHighlights(const THighlights& highlights);
 
 private:
     // One capacitor: its bar and the plus marks beside its two plates.
@@ -46,8 +54,7 @@ private:
         ui::TImage* High;
         ui::TImage* Full;
     };
-    static void UpdateCapacitor(const TCapacitor& capacitor, std::int32_t newest,
-                                std::int32_t& chargeFlow);
+    static void UpdateCapacitor(const TCapacitor& capacitor, std::int32_t newest);
     static void UpdateMeter(const TMeter& meter, std::int32_t newest);
     static void SetMeter(const TMeter& meter, TNeedlePosition position);
 

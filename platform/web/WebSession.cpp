@@ -7,9 +7,7 @@
 
 namespace platform {
 
-TWebSession::TWebSession(double now)
-    : presenter_(form_.ClientWidth(), form_.ClientHeight()), readout1_(form_.Label("Label20")),
-      readout2_(form_.Label("Label31")) {
+TWebSession::TWebSession(double now) : presenter_(form_.ClientWidth(), form_.ClientHeight()) {
     SetNow(now);
     // Count Timer1's ticks around the form's own handler, so that a test can replay the same
     // number of ticks on the headless driver.
@@ -76,20 +74,17 @@ ui::TRect TWebSession::FocusBounds(int index) const {
 }
 
 void TWebSession::ReadAccessibleValues(TAccessibleValues& values) const {
-    // The half whose transistor conducts is the one in state 2; none while stopped.
-    values.Running = form_.Timer1->Enabled();
-    values.Conducting = !values.Running          ? 0
-                        : form_.Sim.StateT1 == 2 ? 1
-                        : form_.Sim.StateT2 == 2 ? 2
-                                                 : 0;
-    values.Slow = form_.Panel3->Color() != ui::clBtnFace;
-    values.StartCaption = form_.Panel2->Caption();
-    values.Positions[0] = form_.R2();
-    values.Positions[1] = form_.C2();
-    values.Positions[2] = form_.R3();
-    values.Positions[3] = form_.C1();
-    values.Readouts[0] = readout1_.Caption();
-    values.Readouts[1] = readout2_.Caption();
+    const app::IShownFacts& facts = form_.Facts();
+    values.Running = facts.Running();
+    values.Conducting = facts.Conducting();
+    values.Slow = facts.SlowMotion();
+    values.StartCaption = facts.StartCaption();
+    values.Positions[0] = facts.Value(app::TCircuitValue::R2);
+    values.Positions[1] = facts.Value(app::TCircuitValue::C2);
+    values.Positions[2] = facts.Value(app::TCircuitValue::R3);
+    values.Positions[3] = facts.Value(app::TCircuitValue::C1);
+    values.Readouts[0] = facts.TauReadout(app::THalfCircuit::T2);
+    values.Readouts[1] = facts.TauReadout(app::THalfCircuit::T1);
 }
 
 const std::string* TWebSession::ChangedAccessibleState() {

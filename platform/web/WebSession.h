@@ -37,8 +37,8 @@ public:
     // The client rectangle of the index-th control of the focus order (empty outside it).
     ui::TRect FocusBounds(int index) const;
     // What the page tells assistive technology, one value a line: running (0 or 1), slow motion
-    // (0 or 1), START's caption, the four positions R2, C2, R3, C1, the readouts of Label20
-    // and Label31, and the conducting transistor (1, 2, or 0 for none). Null while the values
+    // (0 or 1), START's caption, the four positions R2, C2, R3, C1, the readouts of T2's and
+    // T1's halves, and the conducting transistor (1, 2, or 0 for none). Null while the values
     // are those of the text the last call returned, which is what most ticks find: the values
     // are then compared, and no text is written.
     const std::string* ChangedAccessibleState();
@@ -69,8 +69,6 @@ private:
     app::TForm1 form_;
     TWebPresenter presenter_;
     std::int64_t timer1Ticks_ = 0;
-    const ui::TLabel& readout1_;
-    const ui::TLabel& readout2_;
     TAccessibleValues told_;
     TAccessibleValues read_;
     bool toldAny_ = false;

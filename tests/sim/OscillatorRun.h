@@ -2,15 +2,19 @@
 // time. Tick numbers count from START: the first tick is tick 1.
 #pragma once
 
-#include "RecordingSteps.h"
-
 #include "sim/Parameters.h"
 #include "sim/SimState.h"
 #include "sim/Trace.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace simtest {
+
+// The newest samples in the order UC1, UBE1, UCE1, UC2, UBE2, UCE2.
+using TSamples = std::array<std::int32_t, 6>;
+TSamples NewestSamples(const sim::TTraces& traces);
 
 // Which transistor turned on in a tick, if any.
 enum class TSwitchedOn { None, T1, T2 };
@@ -25,7 +29,9 @@ struct TOscillatorRun {
     sim::TFixedParameters Parameters;
     sim::TSimState State;
     sim::TTraces Traces;
-    TRecordingSteps Steps{State, Traces};
+    // When set, written into the newest point of each trace after the shift and before the
+    // state blocks, so that a sample the blocks fail to write stands out.
+    std::optional<std::int32_t> PoisonNewest;
     int TickNumber = 0;
 };
 

@@ -1,46 +1,66 @@
-// The order of the steps within one tick, and what the model has done by each of them.
+// The order of the parts of one tick, and what the model has done by each of them.
 #include "OscillatorRun.h"
+
+#include "sim/ChargeFlow.h"
+#include "sim/Levels.h"
+#include "sim/Oscillator.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
-using simtest::TStep;
-
-TEST(TickOrder, ShiftsFirstThenRunsTheBlocksThenUpdatesTheDisplay) {
+TEST(TickOrder, ShiftsFirstThenRunsTheBlocksThenDerivesTheChargeFlows) {
     // Tick 65 of the initial circuit values: T2 switches on out of its start-up state.
     simtest::TOscillatorRun run(300, 50, 200, 50);
     run.RunTo(64);
-    sim::TSimState advanced = run.State;
+    const sim::TSimState before = run.State;
+    const sim::TTraces tracesBefore = run.Traces;
+
+    // The phase and the counters advance and the traces shift; nothing else changes yet.
+    sim::TSimState started = before;
+    sim::TTraces shifted = tracesBefore;
+    sim::StartTick(started, shifted);
+    sim::TSimState advanced = before;
     advanced.FlowPhase = 2; // tick 64 ended on phase 1
     advanced.TicksT1 += 1;
     advanced.TicksT2 += 1;
-    const simtest::TSamples before = simtest::NewestSamples(run.Traces);
-    run.Steps.Clear();
-    ASSERT_EQ(run.Tick(), simtest::TSwitchedOn::T2);
-
-    std::vector<TStep> steps;
-    for (const simtest::TStepCall& call : run.Steps.Calls())
-        steps.push_back(call.Step);
-    EXPECT_EQ(steps, (std::vector<TStep>{TStep::ShiftTraces, TStep::UpdateChargeIndicators,
-                                         TStep::ApplyFlowWidths, TStep::UpdateTransistorHighlights,
-                                         TStep::ApplyDiagonalVisibility, TStep::UpdateMeterNeedles,
-                                         TStep::ApplyFlowPhase, TStep::RepaintTraces}));
-    ASSERT_FALSE(run.Steps.Calls().empty());
-
-    // The phase and the counters advance before the shift; nothing else has changed yet.
-    const simtest::TStepCall& shift = run.Steps.Calls().front();
-    EXPECT_EQ(shift.State, advanced);
-    EXPECT_EQ(shift.Samples, before);
-    // Every display step sees the finished state and samples of the tick.
-    const simtest::TSamples after = simtest::NewestSamples(run.Traces);
-    for (const simtest::TStepCall& call : run.Steps.Calls().subspan(1)) {
-        EXPECT_EQ(call.State, run.State) << "step " << static_cast<int>(call.Step);
-        EXPECT_EQ(call.Samples, after) << "step " << static_cast<int>(call.Step);
+    EXPECT_EQ(started, advanced);
+    for (const sim::TTraceRow& row : sim::TraceTable) {
+        const sim::TTrace& was = tracesBefore.*row.Member;
+        const sim::TTrace& now = shifted.*row.Member;
+        for (int i = 1; i < sim::TracePoints; ++i)
+            ASSERT_EQ(now.Point(i).Y, was.Point(i + 1).Y) << row.Name << " point " << i;
+        EXPECT_EQ(now.Newest(), was.Newest()) << row.Name;
     }
-    EXPECT_NE(after, before);
+
+    ASSERT_EQ(run.Tick(), simtest::TSwitchedOn::T2);
+    sim::TSimState blocks = started;
+    sim::RunStateBlocks(blocks, shifted, run.Parameters);
+    EXPECT_EQ(shifted, run.Traces);
+    sim::DeriveChargeFlows(blocks, shifted);
+    EXPECT_EQ(blocks, run.State);
+    EXPECT_NE(simtest::NewestSamples(run.Traces), simtest::NewestSamples(tracesBefore));
+}
+
+TEST(TickOrder, ChargeFlowsFollowTheSamplesOfTheSameTick) {
+    // Were the flows derived before the blocks, they would lag one tick behind the bars at
+    // every tick where a capacitor fills up or starts to recover.
+    simtest::TOscillatorRun run(300, 50, 200, 50);
+    int changes = 0;
+    std::int32_t lastC1 = run.State.ChargeFlowC1;
+    while (run.TickNumber < 600) {
+        run.Tick();
+        const auto expected = [](std::int32_t y) {
+            return sim::ChargeLevel(y) > sim::FullCharge ? sim::NoCurrent : sim::ChargeCurrent;
+        };
+        ASSERT_EQ(run.State.ChargeFlowC1, expected(run.Traces.TraceUC1.Newest()))
+            << "tick " << run.TickNumber;
+        ASSERT_EQ(run.State.ChargeFlowC2, expected(run.Traces.TraceUC2.Newest()))
+            << "tick " << run.TickNumber;
+        if (run.State.ChargeFlowC1 != lastC1) ++changes;
+        lastC1 = run.State.ChargeFlowC1;
+    }
+    EXPECT_GE(changes, 4);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // u_C samples, the highlight of the conducting transistor, and the voltmeter needles.
 #include "PictureControls.h"
 
+#include "sim/ChargeFlow.h"
 #include "view/Indicators.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,14 @@ protected:
     }
 };
 
-TEST(ChargeBarHeightTest, FourFifthsOfTheVoltageRoundedToNearest) {
+TEST(ChargeLevelTest, FourFifthsOfTheVoltageRoundedToNearestOnBothSidesOfZero) {
     constexpr std::array<int, 32> heights{0,  1,  2,  2,  3,  4,  5,  6,  6,  7,  8,
                                           9,  10, 10, 11, 12, 13, 14, 14, 15, 16, 17,
                                           18, 18, 19, 20, 21, 22, 22, 23, 24, 25};
-    for (int a = 0; a < 32; ++a)
-        EXPECT_EQ(view::ChargeBarHeight(a), heights[a]) << "a " << a;
+    for (int a = 0; a < 32; ++a) {
+        EXPECT_EQ(sim::ChargeLevel(sim::ZeroChargeRow + a), heights[a]) << "a " << a;
+        EXPECT_EQ(sim::ChargeLevel(sim::ZeroChargeRow - a), heights[a]) << "a " << -a;
+    }
 }
 
 // One newest u_C sample and what a capacitor shows for it.
@@ -71,7 +74,8 @@ TEST_F(IndicatorsTest, ChargeBarsFlowWidthsAndPlusMarksFollowTheNewestSample) {
         traces.TraceUC2.Newest() = c2.Y;
         traces.TraceUC1.Newest() = c1.Y;
         state.ChargeFlowC1 = state.ChargeFlowC2 = -1;
-        indicators.UpdateChargeIndicators(state, traces);
+        sim::DeriveChargeFlows(state, traces);
+        indicators.UpdateChargeIndicators(traces);
 
         EXPECT_EQ(controls["Image58"].BoundsRect(),
                   ui::TRect::FromBounds(253, c2.Top, 7, c2.Height));
@@ -164,7 +168,7 @@ TEST_F(IndicatorsTest, ResetEmptiesBarsHidesHighlightsRestsNeedlesKeepsMarks) {
     traces.TraceUCE1.Newest() = 20;
     traces.TraceUCE2.Newest() = 10;
     state.CollectorFlowT1 = 4;
-    indicators.UpdateChargeIndicators(state, traces);
+    indicators.UpdateChargeIndicators(traces);
     indicators.UpdateTransistorHighlights(state);
     indicators.UpdateMeterNeedles(traces);
 

@@ -1,0 +1,31 @@
+// What the window shows, as the platforms read it for what they tell besides the pixels (the
+// web page's accessible names and live readouts): whether the circuit runs, the buttons'
+// captions and looks, the four circuit values, the two readouts and the conducting transistor.
+// They ask this, never a control by its name.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace app {
+
+// The spin controls' values in the order the parameter panel shows them, top to bottom.
+enum class TCircuitValue { R2, C2, R3, C1 };
+// The two halves of the circuit: T1 with R3 and C1, T2 with R2 and C2.
+enum class THalfCircuit { T1, T2 };
+
+class IShownFacts {
+public:
+    virtual ~IShownFacts() = default;
+    virtual bool Running() const = 0;
+    virtual bool SlowMotion() const = 0;
+    // START or STOP.
+    virtual std::string_view StartCaption() const = 0;
+    virtual std::int16_t Value(TCircuitValue value) const = 0;
+    // The R*C*ln 2 readout of a half, e.g. "10,4 s" for T2's R2 and C2.
+    virtual std::string_view TauReadout(THalfCircuit half) const = 0;
+    // The transistor that conducts while the circuit runs: 1, 2, or 0 for none.
+    virtual int Conducting() const = 0;
+};
+
+} // namespace app
