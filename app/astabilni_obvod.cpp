@@ -257,10 +257,11 @@ void TForm1::Timer1Timer(ui::TObject*) {
     display_->ShowTick(Sim, Traces);
 }
 
-void TForm1::ShowMoment(const TMoment& moment) {
+ui::TRect TForm1::ShowMoment(const TMoment& moment) {
     Sim = moment.Sim;
     Traces = moment.Traces;
     display_->ShowMoment(Sim, Traces, moment.Display);
+    return EndEvent();
 }
 
 void TForm1::Damage(const ui::TRect& clientRect) {

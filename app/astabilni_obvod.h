@@ -100,9 +100,10 @@ public:
     void PaintBox5Paint(ui::TObject* Sender);
     void PaintBox6Paint(ui::TObject* Sender);
 
-    // The moment the frame shows, and a moment of a run shown again as its tick showed it.
+    // The moment the frame shows, and a moment of a run shown again as its tick showed it (an
+    // event of its own: the frame is composed when it returns, with the rectangle that changed).
     TMoment Moment() const { return {Sim, Traces, display_->Memory()}; }
-    void ShowMoment(const TMoment& moment);
+    ui::TRect ShowMoment(const TMoment& moment);
 
     // How many of the plots' repaints moved their pixels instead of drawing the lines afresh.
     std::int64_t PlotsMoved() const { return display_ ? display_->PlotsMoved() : 0; }

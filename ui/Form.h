@@ -103,9 +103,11 @@ public:
 protected:
     // Runs OnCreate and composes the first frame; a derived form calls it when it is built.
     void Created();
+    // Ends an event that the derived form dispatched itself: composes what it damaged and hands
+    // it to the screen; returns the rectangle that changed.
+    TRect EndEvent();
 
 private:
-    TRect EndEvent();
     std::string caption_;
     TColor color_ = clBtnFace;
     TTimerService timers_;
