@@ -20,11 +20,11 @@ fi
 
 # Nanoseconds on a processor of all threads of a process, from the scheduler's own counters
 # (/proc/PID/stat counts in 10 ms steps, far too coarse for a tick of a fraction of one).
-cpu_ns() { [ -n "$1" ] && cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {print n + 0}' || echo 0; }
+cpu_ns() { [ -n "$1" ] && cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%.0f\n", n}' || echo 0; }
 # The context switches of the main thread (the event loop) and of all threads together.
 main_switches() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }
 switches() {
-  cat /proc/"$app"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'
+  cat /proc/"$app"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {printf "%.0f\n", n}'
 }
 
 # The median time of one frame copy in nanoseconds, or 0 without the benchmark program.
