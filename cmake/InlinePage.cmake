@@ -3,8 +3,15 @@
 # SCRIPT_DIR written inline, so that the page is one file that fetches nothing. A script that
 # contains "</script" would end the inline element early; it is escaped the usual way. ICON is
 # a file holding the data: URL of the page's icon, which replaces the empty one of the page's
-# <link rel="icon" href="data:,">.
+# <link rel="icon" href="data:,">. CLIENT_WIDTH and CLIENT_HEIGHT, the window's client size,
+# replace @CLIENT_WIDTH@ and @CLIENT_HEIGHT@.
 file(READ "${PAGE}" page)
+foreach(size CLIENT_WIDTH CLIENT_HEIGHT)
+  if(NOT "${${size}}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "InlinePage: ${size} is not a number of pixels")
+  endif()
+  string(REPLACE "@${size}@" "${${size}}" page "${page}")
+endforeach()
 if(ICON)
   file(READ "${ICON}" icon)
   string(STRIP "${icon}" icon)
