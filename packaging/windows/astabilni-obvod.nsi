@@ -159,9 +159,9 @@ FunctionEnd
   FunctionEnd
 !macroend
 !insertmacro RUNNING_PROGRAM_FUNCTIONS "" \
-  "${NAME} je spuštěný. Zavřete ho, prosím, a pokračujte tlačítkem OK.$\r$\n$\r$\nTlačítkem Zrušit instalaci ukončíte a nic se nezmění."
+  "${NAME} je spuštěný. Zavřete ho, prosím, a pokračujte tlačítkem OK.$\r$\n$\r$\nPokud instalaci zrušíte, nic se nezmění."
 !insertmacro RUNNING_PROGRAM_FUNCTIONS "un." \
-  "${NAME} je spuštěný. Zavřete ho, prosím, a pokračujte tlačítkem OK.$\r$\n$\r$\nTlačítkem Zrušit odinstalaci ukončíte a nic se neodstraní."
+  "${NAME} je spuštěný. Zavřete ho, prosím, a pokračujte tlačítkem OK.$\r$\n$\r$\nPokud odinstalaci zrušíte, nic se neodstraní."
 
 ; Ends the installer with STATUS_FILE when the instruction before it failed, which Windows
 ; reports for a file that another program holds open.
