@@ -1,5 +1,7 @@
 #include "app/FormDesign.h"
 
+#include "app/Texts.h"
+
 #include <array>
 
 namespace app {
@@ -87,6 +89,7 @@ constexpr std::array<TPictureDesign, 63> kPanel4Graphics{{
 }};
 
 using ui::TCharset;
+using T = TTextId;
 using ui::TFontName;
 
 constexpr ui::TFont Serif{TFontName::TimesNewRoman, 16, true, false, TCharset::EastEurope};
@@ -97,25 +100,39 @@ constexpr ui::TFont Subscript{TFontName::MSSansSerif, 11, true, false, TCharset:
 
 // Bottom to top; each subscript lies over the two spaces that its letter leaves after R or C.
 constexpr std::array<TLabelDesign, 28> kPanel1Labels{{
-    {"Label21", 3, 48, "R  = ", SerifItalic},  {"Label22", 38, 48, "300", Serif},
-    {"Label24", 74, 48, "W", Greek},           {"Label11", 38, 112, "200", Serif},
-    {"Label1", 3, 112, "R  = ", SerifItalic},  {"Label23", 64, 48, "k", Serif},
-    {"Label28", 80, 72, "F", Serif},           {"Label27", 67, 72, "m", Greek},
-    {"Label26", 43, 136, "50", Serif},         {"Label25", 3, 72, "C  = ", SerifItalic},
-    {"Label29", 22, 200, "ln2 =", Serif},      {"Label31", 59, 200, "6,9 s", Serif},
-    {"Label14", 3, 136, "C  = ", SerifItalic}, {"Label13", 74, 112, "W", Greek},
-    {"Label12", 64, 112, "k", Serif},          {"Label15", 43, 72, "50", Serif},
-    {"Label16", 67, 136, "m", Greek},          {"Label17", 80, 136, "F", Serif},
-    {"Label20", 59, 176, "10,4 s", Serif},     {"Label30", 3, 200, "t", GreekItalic},
-    {"Label18", 22, 176, "ln2 =", Serif},      {"Label19", 3, 176, "t", GreekItalic},
-    {"Label2", 14, 120, "3", Subscript},       {"Label3", 14, 56, "2", Subscript},
-    {"Label4", 14, 80, "2", Subscript},        {"Label5", 14, 144, "1", Subscript},
-    {"Label6", 12, 184, "1", Subscript},       {"Label7", 12, 208, "2", Subscript},
+    {"Label21", 3, 48, Text(T::ResistorEquals), SerifItalic},
+    {"Label22", 38, 48, "300", Serif},
+    {"Label24", 74, 48, Text(T::Ohm), Greek},
+    {"Label11", 38, 112, "200", Serif},
+    {"Label1", 3, 112, Text(T::ResistorEquals), SerifItalic},
+    {"Label23", 64, 48, Text(T::Kilo), Serif},
+    {"Label28", 80, 72, Text(T::Farad), Serif},
+    {"Label27", 67, 72, Text(T::Micro), Greek},
+    {"Label26", 43, 136, "50", Serif},
+    {"Label25", 3, 72, Text(T::CapacitorEquals), SerifItalic},
+    {"Label29", 22, 200, Text(T::Ln2Equals), Serif},
+    {"Label31", 59, 200, "6,9 s", Serif},
+    {"Label14", 3, 136, Text(T::CapacitorEquals), SerifItalic},
+    {"Label13", 74, 112, Text(T::Ohm), Greek},
+    {"Label12", 64, 112, Text(T::Kilo), Serif},
+    {"Label15", 43, 72, "50", Serif},
+    {"Label16", 67, 136, Text(T::Micro), Greek},
+    {"Label17", 80, 136, Text(T::Farad), Serif},
+    {"Label20", 59, 176, "10,4 s", Serif},
+    {"Label30", 3, 200, Text(T::Tau), GreekItalic},
+    {"Label18", 22, 176, Text(T::Ln2Equals), Serif},
+    {"Label19", 3, 176, Text(T::Tau), GreekItalic},
+    {"Label2", 14, 120, Text(T::Index3), Subscript},
+    {"Label3", 14, 56, Text(T::Index2), Subscript},
+    {"Label4", 14, 80, Text(T::Index2), Subscript},
+    {"Label5", 14, 144, Text(T::Index1), Subscript},
+    {"Label6", 12, 184, Text(T::Index1), Subscript},
+    {"Label7", 12, 208, Text(T::Index2), Subscript},
 }};
 
 constexpr std::array<TButtonDesign, 2> kPanel1Buttons{{
-    {"Panel2", B(28, 8, 57, 25), "START"},
-    {"Panel3", B(24, 232, 65, 25), "Zpomalení"},
+    {"Panel2", B(28, 8, 57, 25), Text(T::Start)},
+    {"Panel3", B(24, 232, 65, 25), Text(T::SlowMotion)},
 }};
 
 // Created in this order, which is their z-order.

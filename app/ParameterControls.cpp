@@ -1,23 +1,10 @@
 #include "app/astabilni_obvod.h"
 
-#include "sim/Oscillator.h"
+#include "app/Texts.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
+#include <string>
 
 namespace app {
-
-// With R in kOhm and C in uF, R*C is in milliseconds, so R*C*ln 2 / 100 counts tenths of a
-// second: the time one half stays off.
-std::string TauLn2Text(std::int16_t R, std::int16_t C) {
-    const double x = ((R * std::log(2.0)) * C) / 100;
-    const std::int64_t v = sim::Nearest(x);
-    // The sign is written once, in front; the spin ranges only ever give positive values.
-    const std::int64_t magnitude = std::llabs(v);
-    return std::string(v < 0 ? "-" : "") + std::to_string(magnitude / 10) + "," +
-           std::to_string(magnitude % 10) + " s";
-}
 
 void TForm1::UpDown2Click(ui::TObject*, ui::TUDBtnType) {
     ParameterChanged(*UpDown2, *Label22, *Label20, R2(), C2());

@@ -14,7 +14,7 @@ void ShowPressed(ui::TPanel& button, bool pressed) {
 } // namespace
 
 void TForm1::ShowStoppedLook() {
-    Panel2->SetCaption("START");
+    Panel2->SetCaption(std::string(Text(TTextId::Start)));
     ShowPressed(*Panel2, false);
 }
 
@@ -32,7 +32,7 @@ void TForm1::Panel2Click(ui::TObject*) {
 // bases, both halves conducting at full current, and the half with the larger base resistor
 // (T1's on a tie) in the start-up state, so that it is the first to turn off.
 void TForm1::StartRun() {
-    Panel2->SetCaption("STOP");
+    Panel2->SetCaption(std::string(Text(TTextId::Stop)));
     ShowPressed(*Panel2, true);
     sim::WriteStartCondition(Sim, Traces, R2(), R3());
     display_->ShowStart(Sim);

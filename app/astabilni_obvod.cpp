@@ -74,7 +74,7 @@ public:
     explicit TFormBuilder(TForm1& form) : form_(form) {}
 
     void Build() {
-        form_.SetCaption("Astabilní obvod");
+        form_.SetCaption(std::string(Text(TTextId::WindowCaption)));
         form_.SetColor(ui::clWhite);
         form_.Panel4 = &Add<ui::TPanel>(form_, "Panel4",
                                         ui::TRect{0, 0, DesignClientWidth, DesignClientHeight});

@@ -6,6 +6,7 @@
 
 #include "app/FormDesign.h"
 #include "app/ShownFacts.h"
+#include "app/Texts.h"
 #include "assets/Pictures.h"
 #include "sim/Oscillator.h"
 #include "ui/Form.h"
@@ -26,9 +27,6 @@
 #include <vector>
 
 namespace app {
-
-// The readout R*C*ln 2 in seconds with one decimal and a decimal comma, e.g. "10,4 s".
-std::string TauLn2Text(std::int16_t R, std::int16_t C);
 
 // A moment of a run: everything that the next tick starts from and the frame shows.
 struct TMoment {

@@ -6,6 +6,7 @@
 
 #include "ui/Bitmap.h"
 #include "ui/Font.h"
+#include "ui/FontFaces.h"
 
 #include <string>
 #include <string_view>
@@ -24,15 +25,8 @@ TTextExtent MeasureText(const TFont& font, std::string_view utf8);
 void DrawText(TBitmap& target, const TRect& clip, int x, int y, const TFont& font,
               std::string_view utf8);
 
-// The code points that a caption shows in the font: UTF-8 decoded, then the symbol mapping.
-std::u32string ShownCodepoints(const TFont& font, std::string_view utf8);
-
 // Whether the embedded face that draws the font has a glyph of its own for the code point (the
 // fonts are cut down to the characters the program shows when it is built).
 bool HasGlyph(const TFont& font, char32_t codepoint);
-
-// The embedded face that draws the font, as the name of its file without ".ttf"
-// ("LiberationSerif-Bold").
-std::string_view FaceName(const TFont& font);
 
 } // namespace ui

@@ -5,6 +5,7 @@
 // box.
 #include "FormDriving.h"
 
+#include "app/ShownTexts.h"
 #include "app/astabilni_obvod.h"
 #include "assets/BackdropGeometry.h"
 #include "assets/SchematicGeometry.h"
@@ -127,6 +128,19 @@ TEST(ShownTextGlyphs, EveryTextTheWindowCanShowHasItsGlyphs) {
             EXPECT_TRUE(ui::HasGlyph(t.Font, c))
                 << ui::FaceName(t.Font) << " lacks U+" << std::hex << static_cast<int>(c) << " '"
                 << Utf8(c) << "' of \"" << t.Text << "\"";
+    }
+}
+
+TEST(ShownTextGlyphs, TheBuildsListHasEveryTextTheWindowShows) {
+    // The fonts are cut to the characters of app::EveryShownText(), made from the tables; the
+    // window driven through every state must show nothing that the list lacks.
+    std::set<TShownText> listed;
+    for (const app::TShownText& t : app::EveryShownText())
+        listed.insert({t.Font, t.Text});
+    for (const TShownText& t : EveryShownText()) {
+        if (t.Text.empty()) continue; // the panels without a caption show no character
+        EXPECT_TRUE(listed.count(t))
+            << "not in the build's list: \"" << t.Text << "\" in " << ui::FaceName(t.Font);
     }
 }
 

@@ -1,0 +1,71 @@
+#include "app/ShownTexts.h"
+
+#include "app/FormDesign.h"
+#include "app/Texts.h"
+#include "assets/BackdropGeometry.h"
+#include "assets/SchematicGeometry.h"
+
+#include <array>
+#include <string_view>
+
+namespace app {
+namespace {
+
+// A resistor's spin control and a capacitor's, the labels of their values and the readout of
+// their half.
+struct THalfLabels {
+    std::string_view R, C, RValue, CValue, Readout;
+};
+constexpr std::array<THalfLabels, 2> kHalves{{
+    {"UpDown2", "UpDown3", "Label22", "Label15", "Label20"},
+    {"UpDown4", "UpDown5", "Label11", "Label26", "Label31"},
+}};
+
+const TLabelDesign& LabelNamed(std::string_view name) {
+    for (const TLabelDesign& d : Panel1Labels()) {
+        if (d.Name == name) return d;
+    }
+    return Panel1Labels().front();
+}
+
+const TSpinDesign& SpinNamed(std::string_view name) {
+    for (const TSpinDesign& d : SpinControls()) {
+        if (d.Name == name) return d;
+    }
+    return SpinControls().front();
+}
+
+void AddValues(const THalfLabels& half, std::vector<TShownText>& shown) {
+    const TSpinDesign& r = SpinNamed(half.R);
+    const TSpinDesign& c = SpinNamed(half.C);
+    for (int rv = r.Min; rv <= r.Max; rv += r.Increment) {
+        shown.push_back({LabelNamed(half.RValue).Font, std::to_string(rv)});
+        for (int cv = c.Min; cv <= c.Max; cv += c.Increment)
+            shown.push_back(
+                {LabelNamed(half.Readout).Font,
+                 TauLn2Text(static_cast<std::int16_t>(rv), static_cast<std::int16_t>(cv))});
+    }
+    for (int cv = c.Min; cv <= c.Max; cv += c.Increment)
+        shown.push_back({LabelNamed(half.CValue).Font, std::to_string(cv)});
+}
+
+} // namespace
+
+std::vector<TShownText> EveryShownText() {
+    std::vector<TShownText> shown;
+    for (const TLabelDesign& d : Panel1Labels())
+        shown.push_back({d.Font, std::string(d.Caption)});
+    for (const TTextId id : {TTextId::Start, TTextId::Stop, TTextId::SlowMotion})
+        shown.push_back({ButtonFont(), std::string(Text(id))});
+    for (const THalfLabels& half : kHalves)
+        AddValues(half, shown);
+    for (const assets::TLettering& l : assets::schematic::Lettering())
+        shown.push_back({l.Font, std::string(l.Text)});
+    for (const assets::backdrop::TPlotAxes& plot : assets::backdrop::Plots()) {
+        for (const assets::TLettering* l : {&plot.Time, &plot.Quantity, &plot.Index})
+            shown.push_back({l->Font, std::string(l->Text)});
+    }
+    return shown;
+}
+
+} // namespace app

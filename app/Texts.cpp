@@ -1,0 +1,22 @@
+#include "app/Texts.h"
+
+#include "sim/Oscillator.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+// With R in kOhm and C in uF, R*C is in milliseconds, so R*C*ln 2 / 100 counts tenths of a
+// second: the time one half stays off.
+std::string TauLn2Text(std::int16_t R, std::int16_t C) {
+    const double x = ((R * std::log(2.0)) * C) / 100;
+    const std::int64_t v = sim::Nearest(x);
+    // The sign is written once, in front; the spin ranges only ever give positive values.
+    const std::int64_t magnitude = std::llabs(v);
+    return std::string(v < 0 ? "-" : "") + std::to_string(magnitude / 10) +
+           std::string(Text(TTextId::DecimalComma)) + std::to_string(magnitude % 10) +
+           std::string(Text(TTextId::Seconds));
+}
+
+} // namespace app

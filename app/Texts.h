@@ -1,0 +1,51 @@
+// Every text of the window in one table: the captions of its labels and buttons and the parts
+// that its readouts are made of, in the design's Czech, which the window shows. The numbers of
+// the values and readouts are made with these parts; the letters of the pictures are the
+// pictures' own (assets/). The build takes from this table, through ShownTexts, the characters
+// that each embedded face keeps.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+enum class TTextId {
+    WindowCaption,
+    Start,
+    Stop,
+    SlowMotion,
+    ResistorEquals,  // "R  = ": its two spaces leave room for the index label
+    CapacitorEquals, // "C  = "
+    Kilo,
+    Ohm,   // in the symbol font: "W" is shown as capital omega
+    Micro, // in the symbol font: "m" is shown as mu
+    Farad,
+    Tau, // in the symbol font: "t" is shown as tau
+    Ln2Equals,
+    Index1,
+    Index2,
+    Index3,
+    DecimalComma,
+    Seconds, // after a readout's number
+};
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::Seconds) + 1;
+
+namespace detail {
+constexpr std::array<std::string_view, TextCount> kCzech{
+    "Astabilní obvod", "START", "STOP", "Zpomalení", "R  = ", "C  = ", "k", "W", "m", "F", "t",
+    "ln2 =",           "1",     "2",    "3",         ",",     " s",
+};
+} // namespace detail
+
+constexpr std::string_view Text(TTextId id) {
+    return detail::kCzech[static_cast<std::size_t>(id)];
+}
+
+// The readout R*C*ln 2 in seconds with one decimal and a decimal comma, e.g. "10,4 s".
+std::string TauLn2Text(std::int16_t R, std::int16_t C);
+
+} // namespace app
