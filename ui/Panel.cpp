@@ -93,7 +93,7 @@ void TPanel::Paint(TCanvas& canvas) {
     // A key held on the button pushes it in for as long as it is held; the bevel property
     // itself stays as the program set it.
     const TBevelCut bevel =
-        keyHeld_ && bevelOuter_ != TBevelCut::bvNone ? TBevelCut::bvLowered : bevelOuter_;
+        keyHold_.Held() && bevelOuter_ != TBevelCut::bvNone ? TBevelCut::bvLowered : bevelOuter_;
     canvas.FillRect(r, color_);
     DrawBevel(canvas, r, bevel, bevelWidth_);
     if (!caption_.empty()) {
@@ -120,28 +120,22 @@ void TPanel::MouseUp(int, int, bool inside) {
     if (click && OnClick) OnClick(this);
 }
 
-void TPanel::SetKeyHeld(bool held) {
-    if (held == keyHeld_) return;
-    keyHeld_ = held;
-    Invalidate();
-}
-
 // The key's own repeats while it is held change nothing: the button acts once, on release.
 bool TPanel::KeyDown(const TKeyStroke& stroke) {
     if (stroke.Key != TKey::Space && stroke.Key != TKey::Return) return false;
-    if (!keyHeld_) heldKey_ = stroke.Key;
-    SetKeyHeld(true);
+    if (keyHold_.Press(stroke.Key)) Invalidate();
     return true;
 }
 
 void TPanel::KeyUp(const TKeyStroke& stroke) {
-    if (!keyHeld_ || stroke.Key != heldKey_) return;
-    SetKeyHeld(false);
+    if (!keyHold_.Held() || stroke.Key != keyHold_.Key()) return;
+    keyHold_.End();
+    Invalidate();
     if (OnClick) OnClick(this);
 }
 
 void TPanel::CancelKey() {
-    SetKeyHeld(false);
+    if (keyHold_.End()) Invalidate();
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/KeyHold.h"
 
 #include <string>
 
@@ -40,15 +41,13 @@ public:
     void CancelKey() override;
 
 private:
-    void SetKeyHeld(bool held);
     std::string caption_;
     TColor color_ = clBtnFace;
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
     int bevelWidth_ = 1;
     TFont font_{};
     bool pressed_ = false;
-    bool keyHeld_ = false;
-    TKey heldKey_ = TKey::Space;
+    TKeyHold keyHold_;
 };
 
 // Draws a bevel of the given width along the inside of r: light on the top and left and shadow

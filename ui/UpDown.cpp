@@ -77,7 +77,7 @@ void TUpDown::RepeatTick(TObject*) {
 
 void TUpDown::MouseDown(int, int y) {
     held_ = true;
-    keyHeld_ = false;
+    keyHold_.End();
     heldButton_ = y < Height() / 2 ? TUDBtnType::btNext : TUDBtnType::btPrev;
     Invalidate();
     repeat_.SetEnabled(false);
@@ -99,7 +99,7 @@ bool TUpDown::KeyDown(const TKeyStroke& stroke) {
     const std::optional<TUDBtnType> arrow = ArrowOfKey(stroke.Key);
     if (!arrow) return false;
     if (held_) return true; // the mouse holds an arrow already
-    keyHeld_ = true;
+    keyHold_.Take(stroke.Key);
     heldButton_ = *arrow;
     Invalidate();
     Step();
@@ -107,12 +107,11 @@ bool TUpDown::KeyDown(const TKeyStroke& stroke) {
 }
 
 void TUpDown::KeyUp(const TKeyStroke& stroke) {
-    if (keyHeld_ && ArrowOfKey(stroke.Key) == heldButton_) CancelKey();
+    if (keyHold_.Held() && ArrowOfKey(stroke.Key) == ArrowOfKey(keyHold_.Key())) CancelKey();
 }
 
 void TUpDown::CancelKey() {
-    if (!keyHeld_) return;
-    keyHeld_ = false;
+    if (!keyHold_.End()) return;
     Invalidate();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/KeyHold.h"
 #include "ui/Timer.h"
 
 #include <cstdint>
@@ -51,15 +52,15 @@ public:
     void CancelKey() override;
 
 private:
-    bool Holding() const { return held_ || keyHeld_; }
+    bool Holding() const { return held_ || keyHold_.Held(); }
     void Step();
     void RepeatTick(TObject*);
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;
     std::int16_t increment_ = 1;
     std::int16_t position_ = 0;
-    bool held_ = false;    // by the mouse
-    bool keyHeld_ = false; // by a key
+    bool held_ = false; // by the mouse
+    TKeyHold keyHold_;  // by a key: the newest arrow key down
     TUDBtnType heldButton_ = TUDBtnType::btNext;
     TTimer repeat_;
 };
