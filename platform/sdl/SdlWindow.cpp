@@ -64,7 +64,10 @@ TSdlWindow::~TSdlWindow() {
     form_.SetPresenter(nullptr);
     form_.ComposeInOwnMemory();
     if (staging_ != nullptr) SDL_FreeSurface(staging_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (window_ != nullptr) {
+        ForgetDestroyedWindow();
+        SDL_DestroyWindow(window_);
+    }
     SDL_Quit();
 }
 
