@@ -62,12 +62,14 @@ abandon() {
 # and line.
 run_case() {
   local what="$1, $2, $3" number target said status=
-  app= wm=
+  app='' wm=''
   number=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 1 200); do [ -s "$number" ] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$number")"
+  [ -s "$number" ] || { rm -f "$number"; abandon "$what" "Xvfb did not start"; return 1; }
+  DISPLAY=":$(cat "$number")"
+  export DISPLAY
   rm -f "$number"
   if [ "$1" != none ]; then
     : >"$work/wm.log"
