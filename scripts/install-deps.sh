@@ -9,8 +9,9 @@ set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
                 libharfbuzz-bin)
 # x11-xserver-utils: xrefresh, whose expose tells the window tests when the program has caught up.
+# fluxbox: a second window manager beside openbox for the window destroyed from outside.
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils openbox
-               x11-xserver-utils desktop-file-utils appstream appstream-compose lintian clang-14
+               fluxbox x11-xserver-utils desktop-file-utils appstream appstream-compose lintian clang-14
                libclang-rt-14-dev librsvg2-bin libxml2-utils)
 package_packages=(dpkg-dev file)
 web_packages=(emscripten)

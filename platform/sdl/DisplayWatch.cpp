@@ -20,17 +20,24 @@ namespace {
 
 // Xlib's handlers are plain functions, so what they need lives here; there is one window.
 ::Window watched = 0;
+Display* watchedDisplay = nullptr;
 bool destroyed = false;
 XErrorHandler previousErrorHandler = nullptr;
 
 // Once the window is gone, SDL's requests on it fail until it has closed the window in turn.
-// The first failure may come before the event that tells of the destruction.
+// The first failure may come before the event that tells of the destruction. SDL also goes on
+// from what it knew and from the answers that failed: leaving a full screen, it asks for the
+// dead window's parent and then uses the parent it did not get, a window that does not exist,
+// whatever its number; a surface made for the window after it died has a drawing context (GC)
+// that the server never made, which fails when SDL frees it. Only the end of the program
+// follows, so once the window is gone none of these is a fault.
 int OnError(Display* display, XErrorEvent* error) {
-    if (watched != 0 && error->resourceid == watched &&
-        (destroyed || error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    const bool missingWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (watched != 0 && error->resourceid == watched && (destroyed || missingWindow)) {
         destroyed = true;
         return 0;
     }
+    if (destroyed && (missingWindow || error->error_code == BadGC)) return 0;
     return previousErrorHandler != nullptr ? previousErrorHandler(display, error) : 0;
 }
 
@@ -76,6 +83,7 @@ void WatchWindow([[maybe_unused]] SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
     watched = info.info.x11.window;
+    watchedDisplay = info.info.x11.display;
     destroyed = false;
     // The window's destruction comes only as an X event of its own.
     SDL_SetEventFilter(KeepOnlyDestruction, nullptr);
@@ -85,11 +93,35 @@ void WatchWindow([[maybe_unused]] SDL_Window* window) {
 
 bool WindowDestroyed([[maybe_unused]] const SDL_Event& event) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (event.type != SDL_SYSWMEVENT) return false;
     if (IsDestructionOfWatched(event)) destroyed = true;
     return destroyed;
 #else
     return false;
+#endif
+}
+
+// SDL learns that its window is hidden from the UnmapNotify that the server sends when a shown
+// window is destroyed. But the server then deletes the dead window's properties and reports
+// each deletion; on that of _NET_WM_STATE, which only a window manager sets, SDL asks for the
+// window's new state, the question fails on the dead window, and SDL takes the failed answer
+// for a window shown again. SDL_DestroyWindow unmaps a window it takes for shown and waits for
+// the server's UnmapNotify, which never comes: under a window manager the program hung there. A
+// window destroyed with its parent (a window manager's frame) gets no UnmapNotify at all, to
+// the same end. So once the server has sent all it will about the window (XSync) and SDL has
+// taken that in, SDL is handed the UnmapNotify it is owed: the window is not shown.
+void ForgetDestroyedWindow() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!destroyed || watchedDisplay == nullptr) return;
+    XSync(watchedDisplay, False);
+    SDL_PumpEvents();
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = watchedDisplay;
+    unmapped.xunmap.event = watched;
+    unmapped.xunmap.window = watched;
+    unmapped.xunmap.from_configure = False;
+    XPutBackEvent(watchedDisplay, &unmapped);
+    SDL_PumpEvents();
 #endif
 }
 

@@ -20,7 +20,16 @@ void WatchDisplay();
 // ignored.
 void WatchWindow(SDL_Window* window);
 
-// Whether event tells that another program destroyed the watched window.
+// Whether another program destroyed the watched window: event tells so, or a request that
+// needed the window failed before it. The events after that are of a window that is gone, and
+// acting on them (drawing it anew after a change of size, say) would only make more requests
+// fail.
 bool WindowDestroyed(const SDL_Event& event);
+
+// Once another program has destroyed the watched window, tells SDL that the window is no longer
+// shown, which SDL_DestroyWindow needs before it is called: it unmaps a window it takes for
+// shown and waits for the server to report that, which the server never does for a window that
+// is gone. Nothing when the window was not destroyed from outside.
+void ForgetDestroyedWindow();
 
 } // namespace platform

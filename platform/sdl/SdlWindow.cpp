@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,6 +55,42 @@ std::optional<ui::TKeyStroke> KeyStrokeOf(int sym, int scancode, int modifiers) 
     return std::nullopt;
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+bool IsAbsolutePath(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value == '/';
+}
+
+// Which window systems SDL is to try. Left to itself it tries the X server, then a Wayland
+// compositor; the Wayland library then looks for the display that WAYLAND_DISPLAY names, or for
+// its default one, in XDG_RUNTIME_DIR, and where that is not set (or not an absolute path) it
+// prints a line of its own before ours. Where the library can find no display anyway, SDL
+// tries the X server alone, and with no X display named either there is nothing to try. An
+// SDL_VIDEODRIVER of the user's decides alone.
+struct TVideoChoice {
+    std::string Error; // why no display can be had, or empty
+    bool OnlyX = false;
+};
+
+TVideoChoice ChooseVideoDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return {};
+    if (IsSet("WAYLAND_SOCKET") || IsAbsolutePath("WAYLAND_DISPLAY") ||
+        IsAbsolutePath("XDG_RUNTIME_DIR"))
+        return {};
+    if (!IsSet("DISPLAY")) {
+        return {IsSet("WAYLAND_DISPLAY")
+                    ? "cannot open the window: no display is available (DISPLAY is not set, "
+                      "and the Wayland display cannot be found without XDG_RUNTIME_DIR)"
+                    : "cannot open the window: no display is available (DISPLAY is not set)"};
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return {"", true};
+}
+
 } // namespace
 
 TSdlWindow::TSdlWindow(ui::TForm& form) : form_(form) {
@@ -64,7 +101,10 @@ TSdlWindow::~TSdlWindow() {
     form_.SetPresenter(nullptr);
     form_.ComposeInOwnMemory();
     if (staging_ != nullptr) SDL_FreeSurface(staging_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (window_ != nullptr) {
+        ForgetDestroyedWindow();
+        SDL_DestroyWindow(window_);
+    }
     SDL_Quit();
 }
 
@@ -72,9 +112,19 @@ bool TSdlWindow::Open(int left, int top) {
     // The frame is composed in memory and copied to the window as it is; presenting it through
     // OpenGL would only add a texture upload and, on software GL, a pool of worker threads.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const TVideoChoice video = ChooseVideoDriver();
+    if (!video.Error.empty()) {
+        error_ = video.Error;
+        return false;
+    }
     WatchDisplay();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        error_ = std::string("cannot start the window system: ") + SDL_GetError();
+        // With the X server the only choice, SDL fails to start when it cannot connect.
+        error_ =
+            video.OnlyX
+                ? std::string("cannot open the window: no display is available (the display ") +
+                      std::getenv("DISPLAY") + " cannot be reached)"
+                : std::string("cannot start the window system: ") + SDL_GetError();
         return false;
     }
     // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see
