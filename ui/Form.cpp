@@ -61,7 +61,16 @@ void TForm::Created() {
     EndEvent();
 }
 
+void TForm::DropPress() {
+    if (TControl* target = captured_) {
+        captured_ = nullptr;
+        target->MouseUp(-1, -1, false);
+    }
+}
+
 TRect TForm::PressAt(int x, int y) {
+    DropPress();
+    if (TWinControl* focused = focus_.Focused()) focused->CancelKey();
     captured_ = ControlAt(*this, x, y);
     if (captured_ != nullptr) {
         const TRect b = captured_->ClientBounds();
@@ -80,10 +89,7 @@ TRect TForm::ReleaseAt(int x, int y) {
 }
 
 TRect TForm::CancelPress() {
-    if (TControl* target = captured_) {
-        captured_ = nullptr;
-        target->MouseUp(-1, -1, false);
-    }
+    DropPress();
     if (TWinControl* focused = focus_.Focused()) focused->CancelKey();
     return EndEvent();
 }
@@ -105,6 +111,8 @@ TRect TForm::PressKey(const TKeyStroke& stroke) {
     if (stroke.Key == TKey::Tab && !stroke.Ctrl) {
         focus_.Step(stroke.Shift);
         focus_.Reveal();
+    } else if (Pressing()) {
+        // One press at a time: the key waits for the held press to end.
     } else if (TWinControl* focused = focus_.Focused(); focused && focused->KeyDown(stroke)) {
         focus_.Reveal();
     }

@@ -61,12 +61,19 @@ public:
 
     // Events from the backend, in client pixels. A release goes to the control that got the
     // press. Each returns the rectangle of the frame that changed.
+    //
+    // The form holds one press at a time. A press that comes while another is held (a second
+    // finger, a touch beside the mouse, a press whose release the backend lost) first ends the
+    // held one without its action, as a release outside its control would, and a key held on
+    // the focused control comes up the same way; the new press then goes to its control.
     TRect PressAt(int x, int y);
     TRect ReleaseAt(int x, int y);
     // The window lost the pointer and the keyboard before a release came (another window took
     // the focus or the grab, the window was hidden): a press under way ends without its
     // action, as a release outside its control would, and so does a held key.
     TRect CancelPress();
+    // Whether a press holds a control until its release comes.
+    bool Pressing() const { return captured_ != nullptr; }
     // Fires the next timer due at or before limit, if any; false when none was due.
     bool RunNextTimer(std::int64_t limit);
     // Moves the clock on by ms, firing every expiry in that span in order.
@@ -74,7 +81,10 @@ public:
     TRect Expose(const TRect& r);
 
     // Keys from the backend: Tab and Shift+Tab move the focus, every other key goes to the
-    // focused control. Mouse events leave the focus where it is.
+    // focused control. Mouse events leave the focus where it is. While a press holds a
+    // control, keys other than Tab do nothing: the press came first, and a key would be a
+    // second press over it (an arrow stepped by the mouse and another by a key at once). A key
+    // still held when the press ends acts again with its next repeat.
     TRect PressKey(const TKeyStroke& stroke);
     TRect ReleaseKey(const TKeyStroke& stroke);
     // Puts the focus on control (one of the focus order, or none), as a page does when its own
@@ -108,6 +118,8 @@ protected:
     TRect EndEvent();
 
 private:
+    // Ends the press under way, if any, without its action.
+    void DropPress();
     std::string caption_;
     TColor color_ = clBtnFace;
     TTimerService timers_;

@@ -9,7 +9,7 @@
 // tap targets that click the controls as a finger on the canvas would.
 'use strict';
 
-function astabilniAccessibleControls(m, afterEvent) {
+function astabilniAccessibleControls(m, afterEvent, presses) {
   const elements = [...Array(m._astabilni_focus_count()).keys()].map(
     (i) => document.getElementById(`control-${i}`));
   const [startButton, r2, c2, r3, c1, slowButton] = elements;
@@ -76,32 +76,21 @@ function astabilniAccessibleControls(m, afterEvent) {
     }
   });
 
-  // Large tap targets: a press and release on the control's point on the canvas.
+  // Large tap targets: a press and release on the control's point on the canvas, one press of
+  // the page's (presses) with those on the canvas.
   function tapTarget(label, point, className) {
     const button = document.createElement('button');
     button.type = 'button';
     button.tabIndex = -1;
     button.textContent = label;
     if (className) button.className = className;
-    let pressed = null;
     button.addEventListener('pointerdown', (e) => {
-      if (pressed !== null || !e.isPrimary || e.button !== 0) return;
-      e.preventDefault();
-      pressed = e.pointerId;
-      try { button.setPointerCapture(pressed); } catch (ignored) { /* already gone */ }
-      m._astabilni_press(point.x, point.y, performance.now());
-      afterEvent();
+      if (presses.starts(e)) presses.start(button, e, point);
     });
-    const release = (inside) => (e) => {
-      if (pressed === null || e.pointerId !== pressed) return;
-      pressed = null;
-      const p = inside ? point : { x: -1, y: -1 };
-      m._astabilni_release(p.x, p.y, performance.now());
-      afterEvent();
-    };
-    button.addEventListener('pointerup', release(true));
-    button.addEventListener('pointercancel', release(false));
-    button.addEventListener('lostpointercapture', release(false));
+    const outside = { x: -1, y: -1 };
+    button.addEventListener('pointerup', (e) => presses.release(button, e, point));
+    button.addEventListener('pointercancel', (e) => presses.release(button, e, outside));
+    button.addEventListener('lostpointercapture', (e) => presses.release(button, e, outside));
     button.addEventListener('contextmenu', (e) => e.preventDefault());
     taps.append(button);
     return button;

@@ -87,44 +87,80 @@
       };
     }
 
-    // A mouse's left button, a finger or a pen: one press at a time, captured until release,
-    // so that a release outside the canvas ends the press without a click.
-    let pointer = null;
+    // The page's one press: the element and the pointer that hold it, on the canvas or on a
+    // large tap target. The program holds one press at a time too: a press that starts while
+    // another is held (a touch on a large button while the mouse holds an arrow on the canvas)
+    // ends the held one there first, without a click, and the page forgets the old pointer, so
+    // that its late release ends nothing. The pointer is captured until its release, so that a
+    // release outside the element ends the press without a click.
+    const presses = {
+      holder: null,
+      holds(element, e) {
+        return this.holder !== null && this.holder.element === element &&
+               this.holder.pointerId === e.pointerId;
+      },
+      // A mouse's left button, a finger or a pen; a second finger of the same hand is no press.
+      starts(e) { return e.isPrimary && e.button === 0; },
+      start(element, e, p) {
+        e.preventDefault();
+        const old = this.holder;
+        this.holder = { element, pointerId: e.pointerId };
+        if (old !== null && (old.element !== element || old.pointerId !== e.pointerId)) {
+          try { old.element.releasePointerCapture(old.pointerId); } catch (ignored) { /* gone */ }
+        }
+        try { element.setPointerCapture(e.pointerId); } catch (ignored) { /* already gone */ }
+        m._astabilni_press(p.x, p.y, performance.now());
+        afterEvent();
+      },
+      release(element, e, p) {
+        if (!this.holds(element, e)) return;
+        this.holder = null;
+        m._astabilni_release(p.x, p.y, performance.now());
+        afterEvent();
+      },
+      // The page lost the release: the press ends here without a click, and the next press
+      // starts afresh. A key held on the focused control comes up the same way.
+      lose() {
+        const lost = this.holder;
+        this.holder = null;
+        if (lost !== null) {
+          try { lost.element.releasePointerCapture(lost.pointerId); } catch (ignored) { /* gone */ }
+        }
+        m._astabilni_cancel_press(performance.now());
+        afterEvent();
+      },
+    };
+
     canvas.addEventListener('pointerdown', (e) => {
-      if (pointer !== null || !e.isPrimary || e.button !== 0) return;
-      e.preventDefault();
-      pointer = e.pointerId;
-      try { canvas.setPointerCapture(pointer); } catch (ignored) { /* already gone */ }
-      const p = clientPixel(e);
-      m._astabilni_press(p.x, p.y, performance.now());
-      afterEvent();
+      if (presses.starts(e)) presses.start(canvas, e, clientPixel(e));
     });
-    function release(e, p) {
-      if (pointer === null || e.pointerId !== pointer) return;
-      pointer = null;
-      m._astabilni_release(p.x, p.y, performance.now());
-      afterEvent();
-    }
-    canvas.addEventListener('pointerup', (e) => release(e, clientPixel(e)));
-    canvas.addEventListener('pointercancel', (e) => release(e, { x: -1, y: -1 }));
-    canvas.addEventListener('lostpointercapture', (e) => release(e, { x: -1, y: -1 }));
+    canvas.addEventListener('pointerup', (e) => presses.release(canvas, e, clientPixel(e)));
+    canvas.addEventListener('pointercancel', (e) => presses.release(canvas, e, { x: -1, y: -1 }));
+    canvas.addEventListener('lostpointercapture',
+                            (e) => presses.release(canvas, e, { x: -1, y: -1 }));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-    // Hidden or left for another tab or window, the page never hears of the release: the
-    // press ends here, without a click, and the next press starts afresh.
-    function losePointer() {
-      if (pointer === null) return;
-      const lost = pointer;
-      pointer = null;
-      try { canvas.releasePointerCapture(lost); } catch (ignored) { /* already gone */ }
-      m._astabilni_cancel_press(performance.now());
-      present();
-      schedule();
+    // The release may happen where the page never hears of it: in another window, on another
+    // virtual desktop, with the browser's window unmapped. The next event of the pressing
+    // pointer then says that its button is up (the mouse coming back over the page), and the
+    // press ends there; so does a cancel of that pointer anywhere. Its own release on the
+    // element it pressed is that element's to handle. Other pointers (the mouse moving while
+    // a finger holds a large button) tell nothing of this press.
+    for (const type of ['pointermove', 'pointerover', 'pointerenter', 'pointerout',
+                        'pointerleave', 'pointerdown', 'pointerup', 'pointercancel']) {
+      window.addEventListener(type, (e) => {
+        const holder = presses.holder;
+        if (holder === null || e.pointerId !== holder.pointerId) return;
+        if (e.type !== 'pointercancel' && (e.buttons & 1) !== 0) return;
+        if (e.type === 'pointerup' && holder.element.contains(e.target)) return;
+        presses.lose();
+      }, true);
     }
-    document.addEventListener('visibilitychange', () => {
-      if (document.visibilityState === 'hidden') losePointer();
-    });
-    window.addEventListener('blur', losePointer);
-    window.addEventListener('pagehide', losePointer);
+    // Hidden or left for another tab or window, the page may never hear of the release: every
+    // press ends here, the next starts afresh.
+    const losePresses = () => { if (presses.holder !== null) presses.lose(); };
+    document.addEventListener('visibilitychange', losePresses);
+    window.addEventListener('blur', losePresses);
+    window.addEventListener('pagehide', losePresses);
     // Shown larger (a dense screen, a zoomed page) the pixels stay sharp squares; shown
     // smaller (a phone) the browser smooths them, which keeps the lettering readable.
     function chooseRendering() {
@@ -139,7 +175,7 @@
       present();
     });
 
-    accessible = astabilniAccessibleControls(m, afterEvent);
+    accessible = astabilniAccessibleControls(m, afterEvent, presses);
     layout.layout();
     afterEvent();
     status.hidden = true;

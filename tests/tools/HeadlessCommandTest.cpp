@@ -173,6 +173,32 @@ TEST(HeadlessDriver, KeysDriveTheFocusedControl) {
     EXPECT_NE(after.find("\"Visible\": true, \"Caption\": \"400\"}"), std::string::npos);
 }
 
+// R2's upper arrow held, then C1's pressed before R2's release came: R2 stepped once and stops
+// there, C1 steps once on its own press, and after the release R2's arrows are drawn raised as
+// in a window never pressed.
+TEST(HeadlessDriver, SecondPressEndsTheHeldArrow) {
+    app::TForm1 form, untouched;
+    std::ostringstream out, err;
+    tools::THeadlessDriver driver(form, out);
+    std::istringstream in("press 101 48\npress 101 140\nrelease 101 140\nadvance 5000\nstate\n");
+    ASSERT_EQ(driver.Run(in, err), 0) << err.str();
+    const std::string state = out.str();
+    EXPECT_NE(state.find("\"UpDown2\": {\"Left\": 93, \"Top\": 42, \"Width\": 17, "
+                         "\"Height\": 25, \"Visible\": true, \"Position\": 400}"),
+              std::string::npos)
+        << state;
+    EXPECT_NE(state.find("\"UpDown5\": {\"Left\": 93, \"Top\": 136, \"Width\": 17, "
+                         "\"Height\": 25, \"Visible\": true, \"Position\": 60}"),
+              std::string::npos)
+        << state;
+    EXPECT_FALSE(form.UpDown2->UpPressed());
+    EXPECT_FALSE(form.Timers().NextDeadline().has_value()); // nothing repeats, nothing runs
+    for (const ui::TUpDown* spin : {form.UpDown2, form.UpDown5}) {
+        const ui::TRect r = spin->ClientBounds();
+        EXPECT_TRUE(form.Frame().Crop(r) == untouched.Frame().Crop(r)) << spin->Name();
+    }
+}
+
 TEST(HeadlessDriver, StopsAtTheFirstBadLineWithStatus2) {
     app::TForm1 form;
     std::ostringstream out, err;

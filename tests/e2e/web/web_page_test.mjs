@@ -1,7 +1,10 @@
 // The web page in headless Chromium shows the same pixels as the headless driver: at start,
 // after running and stopping, after a spin click, on a canvas shown scaled, with a mouse and
-// with touch, served by a web server and opened as a file. Every browser action is mirrored as a headless command, so each comparison
-// replays the same history on the driver.
+// with touch, served by a web server and opened as a file; a press that the page loses (hidden,
+// left, released where it never heard of it, on the canvas and on a large button) ends without
+// a click, and a touch while the mouse holds an arrow ends the held one. Every browser action
+// is mirrored as a headless command, so each comparison replays the same history on the
+// driver.
 // usage: node web_page_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -343,5 +346,149 @@ test('the page is one file that runs when opened from a disk', async () => {
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [32, 32]);
   } finally {
     await browser.close();
+  }
+});
+
+// The frame of a press held for a while and then ended without a click, if it is one of these:
+// let go at once or within a few repeats (400 ms, then every 100 ms). Returns its history.
+function endedWithin(frame, press, name, helds = [0, 400, 500, 600]) {
+  for (const held of helds) {
+    const candidate = [`press ${press.x} ${press.y}`, `advance ${held}`, 'release 0 300'];
+    if (compareImages(frame, headlessFrame(candidate, `${name}-${held}`)).differing === 0) {
+      return candidate;
+    }
+  }
+  return null;
+}
+
+// Whether the page schedules anything over a few ticks: a held arrow's repeat would.
+async function assertNothingScheduled(tab) {
+  const scheduled = await tab.evaluate(() => window.schedulingCalls);
+  await tab.waitForTimeout(3 * tickMs);
+  assert.equal(await tab.evaluate(() => window.schedulingCalls), scheduled,
+               'the stopped page still schedules timers');
+}
+
+// A screen narrow enough for the large tap targets under the canvas, with a mouse and a touch
+// screen at once. The large + of C2 presses UpDown3's upper quarter, that of C1 UpDown5's.
+const narrow = { viewport: { width: 500, height: 900 }, hasTouch: true };
+const c2Plus = { x: 101, y: 78, tap: 4 };
+const c1Plus = { x: 101, y: 142, tap: 8 };
+async function tapCentre(tab, n) {
+  const box = await tab.locator('#taps button').nth(n).boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+test('a press whose release the page never hears of ends at the next sign of it', async (t) => {
+  mkdirSync(workDir, { recursive: true });
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(narrow);
+    const targets = [
+      { what: 'an arrow on the canvas', press: c2Up, at: (tab) => pagePoint(tab, c2Up) },
+      { what: 'a large button', press: c2Plus, at: (tab) => tapCentre(tab, c2Plus.tap) },
+    ];
+    // The mouse pressed, released where the page did not see it (on another virtual desktop,
+    // the browser's window unmapped), and back over the page: the first move says that no
+    // button is down. Such a window comes back without the page's pointer capture and without
+    // any lostpointercapture; headless Chromium would end a capture in force at that move and
+    // tell the page, so the page here never gets one, and only the move itself tells.
+    for (const target of targets) {
+      await t.test(`${target.what}, then a move with no button down`, async () => {
+        const { tab, problems } = await openPage(context, server.url(page));
+        await tab.evaluate(() => { Element.prototype.setPointerCapture = () => {}; });
+        const name = `unseen-${target.press.tap ?? 'canvas'}`;
+        const at = await target.at(tab);
+        const cdp = await context.newCDPSession(tab);
+        const mouse = (type, x, button, buttons) => cdp.send('Input.dispatchMouseEvent', {
+          type, x, y: at.y, button, buttons, clickCount: type === 'mouseMoved' ? 0 : 1,
+        });
+        // Moved by a pixel while held, the press goes on.
+        await mouse('mousePressed', at.x, 'left', 1);
+        await mouse('mouseMoved', at.x + 1, 'left', 1);
+        await mouse('mouseMoved', at.x + 2, 'none', 0);
+        await tab.waitForTimeout(1000);
+        const ended = await canvasFrame(tab, name);
+        const history = endedWithin(ended, target.press, name);
+        assert.ok(history, 'the frame is not that of a press ended within 600 ms');
+        await assertNothingScheduled(tab);
+        // The release that the browser itself still owed ends nothing more.
+        await mouse('mouseReleased', at.x + 2, 'left', 0);
+        assertSame(await canvasFrame(tab, `${name}-released`), ended, 'after the late release');
+        history.push(...await runAndStop(tab, clickAt, 3));
+        assertSame(await canvasFrame(tab, `${name}-after`), headlessFrame(history, `${name}-after`),
+                   'canvas after START and STOP');
+        assert.deepEqual(problems, []);
+        await tab.close();
+      });
+    }
+    // A finger on a large button, lifted in another tab or window: lost in the same task as
+    // the press, as in the canvas's test above.
+    for (const how of ['visibilitychange', 'blur']) {
+      await t.test(`a large button, lost with a ${how}`, async () => {
+        const { tab, problems } = await openPage(context, server.url(page));
+        const at = await tapCentre(tab, c2Plus.tap);
+        await tab.evaluate(`window.addEventListener('pointerdown', () => (${losePage})(` +
+                           `${JSON.stringify(how)}), { once: true })`);
+        const cdp = await context.newCDPSession(tab);
+        await cdp.send('Input.dispatchTouchEvent', {
+          type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }],
+        });
+        await tab.waitForTimeout(1000);
+        await tab.evaluate(regainPage, how);
+        const name = `lost-tap-${how}`;
+        const lost = await canvasFrame(tab, name);
+        assert.ok(endedWithin(lost, c2Plus, name), 'the frame is not that of a press ended soon');
+        await assertNothingScheduled(tab);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        assertSame(await canvasFrame(tab, `${name}-lifted`), lost, 'after the finger is lifted');
+        assert.deepEqual(problems, []);
+        await tab.close();
+      });
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+// Two hands on a tablet with a mouse: the mouse holds R2's upper arrow on the canvas and a
+// finger taps C1's large +. The tap ends the held arrow there, C1 steps once, nothing repeats
+// after, and the mouse's release, when it comes, ends nothing.
+test('a touch on a large button while the mouse holds an arrow ends the held arrow', async () => {
+  mkdirSync(workDir, { recursive: true });
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(narrow);
+    const { tab, problems } = await openPage(context, server.url(page));
+    const arrow = await pagePoint(tab, r2Up);
+    const plus = await tapCentre(tab, c1Plus.tap);
+    await tab.mouse.move(arrow.x, arrow.y);
+    await tab.mouse.down();
+    await tab.touchscreen.tap(plus.x, plus.y);
+    await tab.waitForTimeout(1000);
+    const both = await canvasFrame(tab, 'mouse-and-touch');
+    // Let go at once or after R2's first repeat (300 → 400 on the press, 500 at 400 ms).
+    let history = null;
+    for (const held of [0, 400]) {
+      const candidate = [`press ${r2Up.x} ${r2Up.y}`, `advance ${held}`,
+                         `click ${c1Plus.x} ${c1Plus.y}`];
+      const expected = headlessFrame(candidate, `mouse-and-touch-${held}`);
+      if (compareImages(both, expected).differing === 0) history = candidate;
+    }
+    assert.ok(history, 'the frame is not that of R2 let go at the tap and C1 stepped once');
+    assert.equal(await tab.getAttribute('#control-4', 'aria-valuenow'), '60');
+    await assertNothingScheduled(tab);
+    await tab.mouse.up();
+    history.push(`release ${r2Up.x} ${r2Up.y}`);
+    assertSame(await canvasFrame(tab, 'mouse-up'), headlessFrame(history, 'mouse-up'),
+               'after the mouse\'s late release');
+    assertSame(await canvasFrame(tab, 'mouse-up'), both, 'the late release changed the frame');
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await server.close();
   }
 });
