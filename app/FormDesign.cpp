@@ -164,6 +164,14 @@ std::span<const std::string_view> FocusOrder() {
     return kFocusOrder;
 }
 
+ui::TFont PausedNoteFont() {
+    return {TFontName::TimesNewRoman, 16, true, false, TCharset::EastEurope, ui::clRed};
+}
+
+ui::TFont MenuFont() {
+    return {TFontName::MSSansSerif, 13, false, false, TCharset::EastEurope};
+}
+
 ui::TFont ButtonFont() {
     return {TFontName::TimesNewRoman, 11, true, false, TCharset::EastEurope};
 }

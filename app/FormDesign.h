@@ -67,6 +67,16 @@ struct TSpinDesign {
 // The spin controls in creation order.
 std::span<const TSpinDesign> SpinControls();
 
+// Where the note "Pozastaveno" stands while the run is paused: in the gap between T1's plots
+// and T2's, towards the right; and the context menu's font.
+constexpr int PausedNoteLeft = 480;
+constexpr int PausedNoteTop = 438;
+// Where the menu opens when a key asks for it: at the top-left of the plots.
+constexpr int MenuKeyLeft = 20;
+constexpr int MenuKeyTop = 274;
+ui::TFont MenuFont();
+ui::TFont PausedNoteFont();
+
 // The controls that Tab visits, in order: top to bottom down the parameter panel.
 std::span<const std::string_view> FocusOrder();
 

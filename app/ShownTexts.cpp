@@ -57,6 +57,11 @@ std::vector<TShownText> EveryShownText() {
         shown.push_back({d.Font, std::string(d.Caption)});
     for (const TTextId id : {TTextId::Start, TTextId::Stop, TTextId::SlowMotion})
         shown.push_back({ButtonFont(), std::string(Text(id))});
+    shown.push_back({PausedNoteFont(), std::string(Text(TTextId::PausedNote))});
+    for (const TTextId id : {TTextId::MenuPause, TTextId::MenuResume, TTextId::MenuStepForward,
+                             TTextId::MenuStepBack, TTextId::KeyPause, TTextId::KeyStepForward,
+                             TTextId::KeyStepBack})
+        shown.push_back({MenuFont(), std::string(Text(id))});
     for (const THalfLabels& half : kHalves)
         AddValues(half, shown);
     for (const assets::TLettering& l : assets::schematic::Lettering())

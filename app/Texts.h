@@ -31,13 +31,47 @@ enum class TTextId {
     Index3,
     DecimalComma,
     Seconds, // after a readout's number
+    // Pausing and stepping, and the context menu.
+    PausedNote,
+    MenuPause,
+    MenuResume,
+    MenuStepForward,
+    MenuStepBack,
+    KeyPause,
+    KeyStepForward,
+    KeyStepBack,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::Seconds) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::KeyStepBack) + 1;
 
 namespace detail {
 constexpr std::array<std::string_view, TextCount> kCzech{
-    "Astabilní obvod", "START", "STOP", "Zpomalení", "R  = ", "C  = ", "k", "W", "m", "F", "t",
-    "ln2 =",           "1",     "2",    "3",         ",",     " s",
+    // The design's texts.
+    "Astabilní obvod",
+    "START",
+    "STOP",
+    "Zpomalení",
+    "R  = ",
+    "C  = ",
+    "k",
+    "W",
+    "m",
+    "F",
+    "t",
+    "ln2 =",
+    "1",
+    "2",
+    "3",
+    ",",
+    " s",
+    // Pausing and stepping: the note over the plots, the menu's entries and their keys.
+    "Pozastaveno",
+    "Pozastavit",
+    "Pokračovat",
+    "Krok vpřed",
+    "Krok zpět",
+    "P",
+    "→",
+    "←",
 };
 } // namespace detail
 

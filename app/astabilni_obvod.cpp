@@ -109,6 +109,7 @@ public:
         }
         form_.SetFocusOrder(std::move(focusOrder));
         MakeDisplay();
+        MakeLessonControls();
     }
 
 private:
@@ -206,6 +207,21 @@ private:
         f.display_.emplace(f, lookup, boxes, f.Traces);
     }
 
+    // The note over the plots while paused, in the gap between T1's plots and T2's, and the
+    // context menu above everything.
+    void MakeLessonControls() {
+        ui::TLabel& note = form_.pausedNote_;
+        note.SetFont(PausedNoteFont());
+        note.SetCaption(std::string(Text(TTextId::PausedNote)));
+        note.SetBounds(PausedNoteLeft, PausedNoteTop, note.Width(), note.Height());
+        note.SetVisible(false);
+        form_.Panel4->InsertControl(note);
+        form_.menu_.SetFont(MenuFont());
+        form_.menu_.SetVisible(false);
+        form_.InsertControl(form_.menu_);
+        form_.SetContextMenu(&form_.menu_);
+    }
+
     TForm1& form_;
     // The controls that Tab can visit, by design name.
     std::vector<std::pair<std::string_view, ui::TWinControl*>> focusable_;
@@ -253,8 +269,13 @@ void TForm1::FormCreate(ui::TObject*) {
 // plots' lines have only moved one point to the left, so their pixels are moved rather than
 // drawn again; the frame is the same either way.
 void TForm1::Timer1Timer(ui::TObject*) {
+    Tick();
+}
+
+void TForm1::Tick() {
     sim::SimulationTick(Sim, Traces, sim::TFixedParameters(R2(), C2(), R3(), C1()));
     display_->ShowTick(Sim, Traces);
+    history_.Record(Sim, Traces, display_->Memory());
 }
 
 ui::TRect TForm1::ShowMoment(const TMoment& moment) {
@@ -293,7 +314,7 @@ void TForm1::PaintBox6Paint(ui::TObject*) {
 }
 
 bool TForm1::TFacts::Running() const {
-    return form_.Timer1->Enabled();
+    return form_.Timer1->Enabled() || form_.paused_;
 }
 bool TForm1::TFacts::SlowMotion() const {
     return form_.Panel3->Color() != ui::clBtnFace;

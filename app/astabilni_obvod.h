@@ -5,10 +5,12 @@
 #pragma once
 
 #include "app/FormDesign.h"
+#include "app/RunHistory.h"
 #include "app/ShownFacts.h"
 #include "app/Texts.h"
 #include "assets/Pictures.h"
 #include "sim/Oscillator.h"
+#include "ui/ContextMenu.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -103,6 +105,26 @@ public:
     TMoment Moment() const { return {Sim, Traces, display_->Memory()}; }
     ui::TRect ShowMoment(const TMoment& moment);
 
+    // Pausing and stepping, by the keys and the context menu: each acts only where it can (a
+    // pause only while the circuit runs, a step only while paused, a step back only as far as
+    // the history reaches) and says whether it did; each is an event of its own. A pause stops
+    // the clock and leaves the picture as it is; resuming goes on with the run tick for tick.
+    bool Paused() const { return paused_; }
+    // Whether the window has been paused since it was built: the state's text tells the pause
+    // only from then on.
+    bool PauseUsed() const { return pauseUsed_; }
+    // The ticks that can be stepped back from the moment shown (none while stopped).
+    int StepsBack() const;
+    bool Pause();
+    bool Resume();
+    bool TogglePause();
+    bool StepForward();
+    bool StepBack();
+    // Opens the context menu at (x, y) of the client area.
+    void OpenMenu(int x, int y);
+    const ui::TContextMenu& Menu() const { return menu_; }
+    const ui::TLabel& PausedNote() const { return pausedNote_; }
+
     // How many of the plots' repaints moved their pixels instead of drawing the lines afresh.
     std::int64_t PlotsMoved() const { return display_ ? display_->PlotsMoved() : 0; }
 
@@ -113,6 +135,10 @@ public:
     std::int16_t C2() const { return UpDown3->Position(); }
     std::int16_t R3() const { return UpDown4->Position(); }
     std::int16_t C1() const { return UpDown5->Position(); }
+
+protected:
+    bool FormKeyDown(const ui::TKeyStroke& stroke) override;
+    void ContextMenuAt(int x, int y) override;
 
 private:
     friend class TFormBuilder;
@@ -135,6 +161,9 @@ private:
     void StartRun();
     void StopRun();
     void ShowStoppedLook();
+    // One tick of the model, shown and kept in the history.
+    void Tick();
+    void EndPause();
     // Draws plot number plot (0 for PaintBox1): the trace of that row of sim::TraceTable.
     void PaintPlot(std::size_t plot);
     // The handler shared by the four spin controls (value label and readout of one pair).
@@ -150,6 +179,12 @@ private:
     std::unique_ptr<ui::TTimer> timer1_;
     std::optional<view::TCircuitDisplay> display_;
     TFacts facts_{*this};
+    // The lesson's additions: not controls of the design, so not among AllControls().
+    TRunHistory history_;
+    ui::TLabel pausedNote_{"PausedNote"};
+    ui::TContextMenu menu_{"ContextMenu"};
+    bool paused_ = false;
+    bool pauseUsed_ = false;
 };
 
 } // namespace app

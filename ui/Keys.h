@@ -1,6 +1,7 @@
 // Keys as the backends hand them to the form: the few that the window's controls answer (Tab
 // moves the focus, Space and Return press a button, the arrows and the page keys step a spin
-// control) and the zoom keys that the desktop windows answer themselves. Names follow X11's key
+// control), the zoom keys that the desktop windows answer themselves, and the keys of pausing,
+// stepping and the context menu, which the window answers. Names follow X11's key
 // symbols ("Tab", "space", "Return", "Up", "Prior", ...) with "Shift+" and "Ctrl+" in front, in
 // any case, so that a line of the headless driver reads like an xdotool command.
 #pragma once
@@ -11,7 +12,29 @@
 
 namespace ui {
 
-enum class TKey { Tab, Space, Return, Up, Down, Prior, Next, Plus, Minus, Zero, F11 };
+enum class TKey {
+    Tab,
+    Space,
+    Return,
+    Up,
+    Down,
+    Prior,
+    Next,
+    Plus,
+    Minus,
+    Zero,
+    F11,
+    // The keys of pausing and stepping, and of the context menu.
+    P,
+    Pause,
+    Left,
+    Right,
+    Period,
+    Comma,
+    Escape,
+    F10,
+    Menu,
+};
 
 struct TKeyStroke {
     TKey Key = TKey::Tab;

@@ -86,7 +86,7 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         {"png", "png: expects a file name"},
         {"key", "key: expects one key name"},
         {"keydown Tab Tab", "keydown: expects one key name"},
-        {"keyup Escape", "keyup: unknown key Escape"},
+        {"keyup F12", "keyup: unknown key F12"},
         {"key Alt+Tab", "key: unknown key Alt+Tab"},
         {"png /nonexistent-folder/f.png",
          "png: cannot write /nonexistent-folder/f.png: No such file or directory"},

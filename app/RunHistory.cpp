@@ -1,0 +1,73 @@
+#include "app/RunHistory.h"
+
+#include <cassert>
+
+namespace app {
+
+TRunHistory::TRunHistory() : ring_(std::make_unique_for_overwrite<TStored[]>(Capacity)) {}
+
+void TRunHistory::Store(int slot, const sim::TSimState& sim, const sim::TTraces& traces,
+                        const view::TDisplayMemory& display) {
+    TStored& s = ring_[static_cast<std::size_t>(slot)];
+    s.Sim = sim;
+    s.Display = display;
+    for (std::size_t t = 0; t < sim::TraceCount; ++t) {
+        const sim::TTrace& trace = traces.*sim::TraceTable[t].Member;
+        for (std::size_t i = 0; i < trace.Points.size(); ++i) {
+            assert(trace.Points[i].X == 2 * static_cast<int>(i + 1) &&
+                   "a trace's points keep their columns");
+            s.Rows[t][i] = trace.Points[i].Y;
+        }
+    }
+}
+
+void TRunHistory::Load(int slot, sim::TSimState& sim, sim::TTraces& traces,
+                       view::TDisplayMemory& display) const {
+    const TStored& s = ring_[static_cast<std::size_t>(slot)];
+    sim = s.Sim;
+    display = s.Display;
+    for (std::size_t t = 0; t < sim::TraceCount; ++t) {
+        sim::TTrace& trace = traces.*sim::TraceTable[t].Member;
+        for (std::size_t i = 0; i < trace.Points.size(); ++i)
+            trace.Points[i] = {2 * static_cast<int>(i + 1), s.Rows[t][i]};
+    }
+}
+
+void TRunHistory::Restart(const sim::TSimState& sim, const sim::TTraces& traces,
+                          const view::TDisplayMemory& display) {
+    head_ = 0;
+    count_ = 1;
+    shown_ = 0;
+    Store(head_, sim, traces, display);
+}
+
+void TRunHistory::ForgetAhead() {
+    head_ = Slot(shown_);
+    count_ -= shown_;
+    shown_ = 0;
+}
+
+void TRunHistory::Record(const sim::TSimState& sim, const sim::TTraces& traces,
+                         const view::TDisplayMemory& display) {
+    if (count_ == 0) return; // no run started
+    ForgetAhead();
+    head_ = (head_ + 1) % Capacity;
+    if (count_ < Capacity) ++count_;
+    Store(head_, sim, traces, display);
+}
+
+void TRunHistory::StepBack(sim::TSimState& sim, sim::TTraces& traces,
+                           view::TDisplayMemory& display) {
+    assert(Back() > 0 && "a step back needs a moment before the one shown");
+    ++shown_;
+    Load(Slot(shown_), sim, traces, display);
+}
+
+void TRunHistory::StepForward(sim::TSimState& sim, sim::TTraces& traces,
+                              view::TDisplayMemory& display) {
+    assert(Ahead() > 0 && "a step forward through the history needs a moment ahead");
+    --shown_;
+    Load(Slot(shown_), sim, traces, display);
+}
+
+} // namespace app
