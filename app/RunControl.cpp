@@ -42,7 +42,7 @@ void TForm1::StartRun() {
     ShowPressed(*Panel2, true);
     sim::WriteStartCondition(Sim, Traces, R2(), R3());
     display_->ShowStart(Sim);
-    history_.Restart(Sim, Traces, display_->Memory());
+    history_.Restart();
 }
 
 // The plots and the model keep their last state; only the schematic's overlays go.

@@ -33,12 +33,10 @@ void TRunHistory::Load(int slot, sim::TSimState& sim, sim::TTraces& traces,
     }
 }
 
-void TRunHistory::Restart(const sim::TSimState& sim, const sim::TTraces& traces,
-                          const view::TDisplayMemory& display) {
-    head_ = 0;
-    count_ = 1;
+void TRunHistory::Restart() {
+    head_ = Capacity - 1; // the first tick goes into slot 0
+    count_ = 0;
     shown_ = 0;
-    Store(head_, sim, traces, display);
 }
 
 void TRunHistory::ForgetAhead() {
@@ -49,7 +47,6 @@ void TRunHistory::ForgetAhead() {
 
 void TRunHistory::Record(const sim::TSimState& sim, const sim::TTraces& traces,
                          const view::TDisplayMemory& display) {
-    if (count_ == 0) return; // no run started
     ForgetAhead();
     head_ = (head_ + 1) % Capacity;
     if (count_ < Capacity) ++count_;

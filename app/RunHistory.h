@@ -1,5 +1,6 @@
-// The moments of a run that a pause can step back to: the moment of START and of every tick
-// since, as far back as the plots reach (280 ticks). The ring is made once with the window, so
+// The moments of a run that a pause can step back to: every tick since START, as far back as
+// the plots reach (280 ticks). START's own moment is not among them: until the first tick the
+// plots still show the run before, which nothing keeps. The ring is made once with the window, so
 // recording a tick allocates nothing. A moment keeps the model's state, the display's memory
 // and the rows of the six traces; the traces' columns never change (point i is always at
 // x = 2i), so they are not kept.
@@ -23,9 +24,8 @@ public:
 
     TRunHistory();
 
-    // START: the run's first moment; everything before it is forgotten.
-    void Restart(const sim::TSimState& sim, const sim::TTraces& traces,
-                 const view::TDisplayMemory& display);
+    // START: everything before it is forgotten.
+    void Restart();
     // The moment after a tick. A tick after steps back continues from the moment shown, and
     // what lay ahead of it is forgotten.
     void Record(const sim::TSimState& sim, const sim::TTraces& traces,
@@ -33,7 +33,7 @@ public:
 
     // How many ticks back from the moment shown can still be stepped, and forward without a
     // new tick.
-    int Back() const { return count_ - 1 - shown_; }
+    int Back() const { return count_ > 0 ? count_ - 1 - shown_ : 0; }
     int Ahead() const { return shown_; }
     // Moves the moment shown one tick back or forward and writes it into sim, traces and
     // display; the caller shows it. Only where Back() or Ahead() is positive.
@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<TStored[]> ring_;
     int head_ = 0;  // the newest moment's slot
-    int count_ = 0; // moments kept, START's included
+    int count_ = 0; // moments kept
     int shown_ = 0; // ticks back from the newest moment to the one shown
 };
 

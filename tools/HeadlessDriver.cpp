@@ -49,7 +49,7 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
         return Message(lineNumber, "back",
                        form_.Paused() ? "no earlier tick to step back to (the history reaches " +
                                             std::to_string(app::TRunHistory::Depth) +
-                                            " ticks back, and no further than START)"
+                                            " ticks back, and no further than the run's first tick)"
                                       : "the run is not paused");
     }
     return std::nullopt;

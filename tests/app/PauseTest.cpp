@@ -53,7 +53,8 @@ constexpr TPauseCase kCases[] = {
     {"thirty steps forward", 50, 0, 30, 0, 5},
     {"back over the switching and forward again", 66, 5, 5, 3'000, 20},
     {"back and resume from there", 120, 40, 0, 0, 40},
-    {"back to START", 30, 30, 2, 0, 3},
+    {"back to the run's first tick", 30, 29, 0, 0, 3},
+    {"back to the first tick and forward", 30, 29, 2, 0, 3},
     {"back as far as the plots reach", 300, 280, 0, 0, 10},
 };
 
@@ -73,8 +74,8 @@ TEST(Pause, MatchesTheUninterruptedRun) {
         const int shown = c.PauseAt - c.Back + c.Forward;
         Ticks(run, shown);
         EXPECT_TRUE(SameMoment(paused, run)) << "paused at the run's tick " << shown;
-        // The history holds START's moment and every tick since, up to 280 before the newest.
-        const int oldest = std::max(0, std::max(c.PauseAt, shown) - app::TRunHistory::Depth);
+        // The history holds every tick since START, up to 280 before the newest.
+        const int oldest = std::max(1, std::max(c.PauseAt, shown) - app::TRunHistory::Depth);
         EXPECT_EQ(paused.StepsBack(), shown - oldest);
 
         ASSERT_TRUE(paused.Resume());
@@ -86,14 +87,15 @@ TEST(Pause, MatchesTheUninterruptedRun) {
     }
 }
 
-TEST(Pause, StepsBackNoFurtherThanStartOrThePlots) {
+TEST(Pause, StepsBackNoFurtherThanTheFirstTickOrThePlots) {
     for (const int ticks : {0, 1, 279, 280, 281, 600}) {
         SCOPED_TRACE("paused " + std::to_string(ticks) + " ticks after START");
         app::TForm1 form;
         ClickOn(form, *form.Panel2);
         Ticks(form, ticks);
         ASSERT_TRUE(form.Pause());
-        const int reach = std::min(ticks, app::TRunHistory::Depth);
+        // Back to the run's first tick, or 280 ticks.
+        const int reach = std::max(0, std::min(ticks - 1, app::TRunHistory::Depth));
         for (int i = 0; i < reach; ++i)
             ASSERT_TRUE(form.StepBack()) << "step back " << i + 1;
         const ui::TBitmap frame = form.Frame();

@@ -118,13 +118,13 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
 // A step back that finds no earlier tick is said at once; the session goes on and ends with
 // status 2.
 TEST_F(HeadlessProgram, AStepBackWithoutAnEarlierTickGoesOnAndEndsWithStatus2) {
-    const TRunResult r = Run("back\nclick 56 20\nadvance 400\npause\nback\nback\nback\n"
+    const TRunResult r = Run("back\nclick 56 20\nadvance 600\npause\nback\nback\nback\n"
                              "step\nstate\n");
     ASSERT_TRUE(WIFEXITED(r.WaitStatus));
     EXPECT_EQ(WEXITSTATUS(r.WaitStatus), 2);
     EXPECT_EQ(r.Err, "astabilni-headless: line 1: back: the run is not paused\n"
                      "astabilni-headless: line 7: back: no earlier tick to step back to (the "
-                     "history reaches 280 ticks back, and no further than START)\n");
+                     "history reaches 280 ticks back, and no further than the run's first tick)\n");
     EXPECT_EQ(r.Out.rfind("{\"Focus\": null, \"FocusShown\": false, \"Paused\": true, "
                           "\"Back\": 1, \"sim\": ",
                           0),
