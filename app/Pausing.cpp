@@ -46,6 +46,7 @@ bool TForm1::StepForward() {
         TMoment m;
         history_.StepForward(m.Sim, m.Traces, m.Display);
         ShowMoment(m);
+        ++tickShown_;
     } else {
         Tick();
         EndEvent();
@@ -58,6 +59,7 @@ bool TForm1::StepBack() {
     TMoment m;
     history_.StepBack(m.Sim, m.Traces, m.Display);
     ShowMoment(m);
+    --tickShown_;
     return true;
 }
 

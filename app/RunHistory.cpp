@@ -4,7 +4,8 @@
 
 namespace app {
 
-TRunHistory::TRunHistory() : ring_(std::make_unique_for_overwrite<TStored[]>(Capacity)) {}
+// Made once, left unfilled: a slot is written before it is read.
+TRunHistory::TRunHistory() : ring_(new TStored[Capacity]) {}
 
 void TRunHistory::Store(int slot, const sim::TSimState& sim, const sim::TTraces& traces,
                         const view::TDisplayMemory& display) {

@@ -58,9 +58,9 @@ std::vector<TShownText> EveryShownText() {
     for (const TTextId id : {TTextId::Start, TTextId::Stop, TTextId::SlowMotion})
         shown.push_back({ButtonFont(), std::string(Text(id))});
     shown.push_back({PausedNoteFont(), std::string(Text(TTextId::PausedNote))});
-    for (const TTextId id : {TTextId::MenuPause, TTextId::MenuResume, TTextId::MenuStepForward,
-                             TTextId::MenuStepBack, TTextId::KeyPause, TTextId::KeyStepForward,
-                             TTextId::KeyStepBack})
+    for (const TTextId id :
+         {TTextId::MenuPause, TTextId::MenuResume, TTextId::MenuStepForward, TTextId::MenuStepBack,
+          TTextId::KeyPause, TTextId::KeyStepForward, TTextId::KeyStepBack})
         shown.push_back({MenuFont(), std::string(Text(id))});
     for (const THalfLabels& half : kHalves)
         AddValues(half, shown);

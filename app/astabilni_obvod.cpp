@@ -276,6 +276,7 @@ void TForm1::Tick() {
     sim::SimulationTick(Sim, Traces, sim::TFixedParameters(R2(), C2(), R3(), C1()));
     display_->ShowTick(Sim, Traces);
     history_.Record(Sim, Traces, display_->Memory());
+    ++tickShown_;
 }
 
 ui::TRect TForm1::ShowMoment(const TMoment& moment) {

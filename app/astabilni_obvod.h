@@ -115,6 +115,8 @@ public:
     bool PauseUsed() const { return pauseUsed_; }
     // The ticks that can be stepped back from the moment shown (none while stopped).
     int StepsBack() const;
+    // The tick of the run that the window shows, counted from its START.
+    std::int64_t TickShown() const { return tickShown_; }
     bool Pause();
     bool Resume();
     bool TogglePause();
@@ -185,6 +187,7 @@ private:
     ui::TContextMenu menu_{"ContextMenu"};
     bool paused_ = false;
     bool pauseUsed_ = false;
+    std::int64_t tickShown_ = 0;
 };
 
 } // namespace app

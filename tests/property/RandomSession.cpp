@@ -41,7 +41,7 @@ std::string TRandomSession::Step(const TCommand& event) {
     log_.push_back(tools::CommandLine(event));
     const bool wasRunning = form_.Timer1->Enabled();
     const bool wasPaused = form_.Paused();
-    const int backBefore = form_.StepsBack();
+    const std::int64_t tickBefore = form_.TickShown();
     const bool held = ArrowHeld();
     const auto positions = Positions(form_);
     const std::int64_t now = form_.Timers().Now(), deadline = form_.Timer1->Deadline();
@@ -58,7 +58,7 @@ std::string TRandomSession::Step(const TCommand& event) {
     if (form_.Paused() && !form_.PausedNote().Visible()) return "a pause without its note";
     if (form_.Paused() && form_.Timer1->Enabled()) return "Timer1 runs during a pause";
     // A step while paused is a tick of the run, a step back one tick less.
-    const int stepped = wasPaused && form_.Paused() ? form_.StepsBack() - backBefore : 0;
+    const int stepped = static_cast<int>(form_.TickShown() - tickBefore) - ticked;
     if (ticked > 0 || stepped > 0) {
         history_.TicksSinceStart += ticked + stepped;
         history_.PlotsStale = false;
