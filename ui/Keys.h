@@ -43,6 +43,14 @@ struct TKeyStroke {
     bool operator==(const TKeyStroke&) const = default;
 };
 
+// Whether the platform's repeats of a held key act as further presses: they step a spin
+// control or the paused run again, but must not toggle the pause or open the menu over again.
+// The backends drop the repeats of the others.
+constexpr bool RepeatActs(TKey key) {
+    return key != TKey::P && key != TKey::Pause && key != TKey::Menu && key != TKey::F10 &&
+           key != TKey::Escape;
+}
+
 // The key named, e.g. "Tab", "Shift+Tab", "space", "ctrl+plus"; nothing for an unknown name or
 // a modifier that is not "Shift" or "Ctrl".
 std::optional<TKeyStroke> ParseKeyName(std::string_view name);
