@@ -2,14 +2,20 @@
 # Pausing and stepping in the real window: P holds the picture (two snapshots a second apart
 # are the same, and equal the headless driver's after some whole number of ticks and a pause),
 # Left steps back, a right-click opens the context menu, Escape closes it, "." steps forward
-# and P goes on with the run; each as the headless driver shows it.
-# usage: with-display.sh --dpi 96 desktop_pause.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
+# and P goes on with the run; each as the headless driver shows it. The Windows program (a .exe)
+# runs under wine in the wine prefix PREFIX.
+# usage: with-display.sh --dpi 96 desktop_pause.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR [PREFIX]
 set -euo pipefail
 desktop=$1 headless=$2 work=$3
 source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
-start_window "$desktop"
-trap stop_window EXIT
+if [[ $desktop == *.exe ]]; then
+  export WINEPREFIX=$4 WINEDEBUG=-all
+  start_wine_window "$desktop"
+else
+  start_window "$desktop"
+  trap stop_window EXIT
+fi
 key() { xdotool key --window "$window" "$@"; }
 
 xdotool mousemove --window "$window" 56 20 click 1
