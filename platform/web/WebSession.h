@@ -28,6 +28,10 @@ public:
     // The page lost the pointer (hidden, left for another tab or window): a press under way
     // ends without its action.
     void CancelPress(double now);
+    // A right-click: the window's context menu.
+    void ContextClickAt(int x, int y, double now);
+    // 0 pause or resume, 1 a step forward, 2 a step back; whether it acted.
+    bool PauseAction(int action, double now);
     // A key pressed or released on the page's element for the focused control.
     void KeyAt(ui::TKeyStroke stroke, bool down, double now);
     // The focus follows the page's own elements: index into the focus order, or -1 for none.
