@@ -75,6 +75,7 @@ public:
     TRect CancelPress();
     // A right-click at (x, y): an open context menu closes, and ContextMenuAt may open one.
     TRect ContextClickAt(int x, int y);
+    bool MenuOpen() const { return menu_ != nullptr && menu_->IsOpen(); }
     // Whether a press holds a control until its release comes.
     bool Pressing() const { return captured_ != nullptr; }
     // Fires the next timer due at or before limit, if any; false when none was due.
@@ -124,8 +125,6 @@ protected:
     // The menu that the form closes on a press outside it and gives the keys while it is open:
     // a child of the form, made by the derived form.
     void SetContextMenu(TContextMenu* menu) { menu_ = menu; }
-    TContextMenu* ContextMenu() const { return menu_; }
-    bool MenuOpen() const { return menu_ != nullptr && menu_->IsOpen(); }
     // Ends an event that the derived form dispatched itself: composes what it damaged and hands
     // it to the screen; returns the rectangle that changed.
     TRect EndEvent();

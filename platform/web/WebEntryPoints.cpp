@@ -77,6 +77,17 @@ EMSCRIPTEN_KEEPALIVE int astabilni_pause_action(int action, double now) {
     return session && session->PauseAction(action, now) ? 1 : 0;
 }
 
+// Whether the window's context menu is open: it takes the arrows, Return and Escape then.
+EMSCRIPTEN_KEEPALIVE int astabilni_menu_open() {
+    return session && session->MenuOpen() ? 1 : 0;
+}
+
+// What the page's pause buttons show: 1 the circuit runs (paused or not), 2 it is paused,
+// 4 a step back can be taken.
+EMSCRIPTEN_KEEPALIVE int astabilni_pause_state() {
+    return session ? session->PauseState() : 0;
+}
+
 // The page's element for the index-th control of the focus order took the focus (-1: the
 // focus left them all); byKeyboard when the browser marks it as a keyboard focus.
 EMSCRIPTEN_KEEPALIVE int astabilni_focus(int index, int byKeyboard, double now) {
