@@ -43,10 +43,7 @@ bool TForm1::TogglePause() {
 bool TForm1::StepForward() {
     if (!paused_) return false;
     if (history_.Ahead() > 0) {
-        TMoment m;
-        history_.StepForward(m.Sim, m.Traces, m.Display);
-        ShowMoment(m);
-        ++tickShown_;
+        ShowMoment(history_.StepForward());
     } else {
         Tick();
         EndEvent();
@@ -56,10 +53,7 @@ bool TForm1::StepForward() {
 
 bool TForm1::StepBack() {
     if (!paused_ || history_.Back() <= 0) return false;
-    TMoment m;
-    history_.StepBack(m.Sim, m.Traces, m.Display);
-    ShowMoment(m);
-    --tickShown_;
+    ShowMoment(history_.StepBack());
     return true;
 }
 

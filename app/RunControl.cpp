@@ -43,7 +43,7 @@ void TForm1::StartRun() {
     sim::WriteStartCondition(Sim, Traces, R2(), R3());
     display_->ShowStart(Sim);
     history_.Restart();
-    tickShown_ = 0;
+    conduction_ = {};
 }
 
 // The plots and the model keep their last state; only the schematic's overlays go.

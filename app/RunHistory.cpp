@@ -7,13 +7,13 @@ namespace app {
 // Made once, left unfilled: a slot is written before it is read.
 TRunHistory::TRunHistory() : ring_(new TStored[Capacity]) {}
 
-void TRunHistory::Store(int slot, const sim::TSimState& sim, const sim::TTraces& traces,
-                        const view::TDisplayMemory& display) {
+void TRunHistory::Store(int slot, const TMoment& m) {
     TStored& s = ring_[static_cast<std::size_t>(slot)];
-    s.Sim = sim;
-    s.Display = display;
+    s.Sim = m.Sim;
+    s.Display = m.Display;
+    s.Conduction = m.Conduction;
     for (std::size_t t = 0; t < sim::TraceCount; ++t) {
-        const sim::TTrace& trace = traces.*sim::TraceTable[t].Member;
+        const sim::TTrace& trace = m.Traces.*sim::TraceTable[t].Member;
         for (std::size_t i = 0; i < trace.Points.size(); ++i) {
             assert(trace.Points[i].X == 2 * static_cast<int>(i + 1) &&
                    "a trace's points keep their columns");
@@ -22,16 +22,18 @@ void TRunHistory::Store(int slot, const sim::TSimState& sim, const sim::TTraces&
     }
 }
 
-void TRunHistory::Load(int slot, sim::TSimState& sim, sim::TTraces& traces,
-                       view::TDisplayMemory& display) const {
+TMoment TRunHistory::Load(int slot) const {
     const TStored& s = ring_[static_cast<std::size_t>(slot)];
-    sim = s.Sim;
-    display = s.Display;
+    TMoment m;
+    m.Sim = s.Sim;
+    m.Display = s.Display;
+    m.Conduction = s.Conduction;
     for (std::size_t t = 0; t < sim::TraceCount; ++t) {
-        sim::TTrace& trace = traces.*sim::TraceTable[t].Member;
+        sim::TTrace& trace = m.Traces.*sim::TraceTable[t].Member;
         for (std::size_t i = 0; i < trace.Points.size(); ++i)
             trace.Points[i] = {2 * static_cast<int>(i + 1), s.Rows[t][i]};
     }
+    return m;
 }
 
 void TRunHistory::Restart() {
@@ -46,26 +48,23 @@ void TRunHistory::ForgetAhead() {
     shown_ = 0;
 }
 
-void TRunHistory::Record(const sim::TSimState& sim, const sim::TTraces& traces,
-                         const view::TDisplayMemory& display) {
+void TRunHistory::Record(const TMoment& moment) {
     ForgetAhead();
     head_ = (head_ + 1) % Capacity;
     if (count_ < Capacity) ++count_;
-    Store(head_, sim, traces, display);
+    Store(head_, moment);
 }
 
-void TRunHistory::StepBack(sim::TSimState& sim, sim::TTraces& traces,
-                           view::TDisplayMemory& display) {
+TMoment TRunHistory::StepBack() {
     assert(Back() > 0 && "a step back needs a moment before the one shown");
     ++shown_;
-    Load(Slot(shown_), sim, traces, display);
+    return Load(Slot(shown_));
 }
 
-void TRunHistory::StepForward(sim::TSimState& sim, sim::TTraces& traces,
-                              view::TDisplayMemory& display) {
+TMoment TRunHistory::StepForward() {
     assert(Ahead() > 0 && "a step forward through the history needs a moment ahead");
     --shown_;
-    Load(Slot(shown_), sim, traces, display);
+    return Load(Slot(shown_));
 }
 
 } // namespace app

@@ -273,15 +273,17 @@ void TForm1::Timer1Timer(ui::TObject*) {
 }
 
 void TForm1::Tick() {
+    const sim::TSimState before = Sim;
     sim::SimulationTick(Sim, Traces, sim::TFixedParameters(R2(), C2(), R3(), C1()));
+    sim::ObserveTick(conduction_, before, Sim);
     display_->ShowTick(Sim, Traces);
-    history_.Record(Sim, Traces, display_->Memory());
-    ++tickShown_;
+    history_.Record(Moment());
 }
 
 ui::TRect TForm1::ShowMoment(const TMoment& moment) {
     Sim = moment.Sim;
     Traces = moment.Traces;
+    conduction_ = moment.Conduction;
     display_->ShowMoment(Sim, Traces, moment.Display);
     return EndEvent();
 }

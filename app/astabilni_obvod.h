@@ -5,10 +5,12 @@
 #pragma once
 
 #include "app/FormDesign.h"
+#include "app/Moment.h"
 #include "app/RunHistory.h"
 #include "app/ShownFacts.h"
 #include "app/Texts.h"
 #include "assets/Pictures.h"
+#include "sim/Conduction.h"
 #include "sim/Oscillator.h"
 #include "ui/ContextMenu.h"
 #include "ui/Form.h"
@@ -29,14 +31,6 @@
 #include <vector>
 
 namespace app {
-
-// A moment of a run: everything that the next tick starts from and the frame shows.
-struct TMoment {
-    sim::TSimState Sim;
-    sim::TTraces Traces;
-    view::TDisplayMemory Display;
-    bool operator==(const TMoment&) const = default;
-};
 
 class TForm1 : public ui::TForm {
 public:
@@ -102,7 +96,7 @@ public:
 
     // The moment the frame shows, and a moment of a run shown again as its tick showed it (an
     // event of its own: the frame is composed when it returns, with the rectangle that changed).
-    TMoment Moment() const { return {Sim, Traces, display_->Memory()}; }
+    TMoment Moment() const { return {Sim, Traces, display_->Memory(), conduction_}; }
     ui::TRect ShowMoment(const TMoment& moment);
 
     // Pausing and stepping, by the keys and the context menu: each acts only where it can (a
@@ -116,7 +110,9 @@ public:
     // The ticks that can be stepped back from the moment shown (none while stopped).
     int StepsBack() const;
     // The tick of the run that the window shows, counted from its START.
-    std::int64_t TickShown() const { return tickShown_; }
+    std::int64_t TickShown() const { return conduction_.Tick; }
+    // The transistors' last complete conducting times in ticks (-1: none yet in this run).
+    const sim::TConduction& Conduction() const { return conduction_; }
     bool Pause();
     bool Resume();
     bool TogglePause();
@@ -187,7 +183,7 @@ private:
     ui::TContextMenu menu_{"ContextMenu"};
     bool paused_ = false;
     bool pauseUsed_ = false;
-    std::int64_t tickShown_ = 0;
+    sim::TConduction conduction_;
 };
 
 } // namespace app
