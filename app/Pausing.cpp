@@ -58,6 +58,7 @@ bool TForm1::StepBack() {
 }
 
 bool TForm1::FormKeyDown(const ui::TKeyStroke& stroke) {
+    if (MeasureKey(stroke)) return true;
     if (stroke.Ctrl) return false;
     switch (stroke.Key) {
     case ui::TKey::P:
@@ -96,6 +97,9 @@ void TForm1::OpenMenu(int x, int y) {
     entries.push_back({std::string(Text(TTextId::MenuStepBack)),
                        std::string(Text(TTextId::KeyStepBack)), paused_ && history_.Back() > 0,
                        [this] { StepBack(); }});
+    entries.push_back(
+        {std::string(Text(measuring_ ? TTextId::MenuMeasureEnd : TTextId::MenuMeasure)),
+         std::string(Text(TTextId::KeyMeasure)), true, [this] { SetMeasuring(!measuring_); }});
     menu_.Open(std::move(entries), x, y, ClientWidth(), ClientHeight());
 }
 

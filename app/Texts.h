@@ -40,8 +40,20 @@ enum class TTextId {
     KeyPause,
     KeyStepForward,
     KeyStepBack,
+    // The measuring mode.
+    MenuMeasure,
+    MenuMeasureEnd,
+    KeyMeasure,
+    MeasureDelta,
+    MeasureScale,
+    ConductedT1,
+    ConductedT2,
+    NotYet,
+    ModelFormula,
+    FormulaTail,
+    MeasureDigits,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::KeyStepBack) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::MeasureDigits) + 1;
 
 namespace detail {
 constexpr std::array<std::string_view, TextCount> kCzech{
@@ -72,7 +84,29 @@ constexpr std::array<std::string_view, TextCount> kCzech{
     "P",
     "→",
     "←",
+    // Measuring: the menu's entries and key, the readouts' words, and the characters of the
+    // numbers they show.
+    "Měření",
+    "Konec měření",
+    "M",
+    "Δt = ",
+    "malý dílek = 1 s, velký dílek = 5 s",
+    "T1 vedl ",
+    "T2 vedl ",
+    "–",
+    "model: t ≈ ",
+    " · R · C",
+    "0123456789,- s",
 };
+
+// Every text has its words: a row missing from the table would show nothing.
+constexpr bool EveryTextGiven() {
+    for (const std::string_view t : kCzech) {
+        if (t.empty()) return false;
+    }
+    return true;
+}
+static_assert(EveryTextGiven(), "a text of the window is missing from the table");
 } // namespace detail
 
 constexpr std::string_view Text(TTextId id) {

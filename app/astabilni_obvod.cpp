@@ -216,10 +216,49 @@ private:
         note.SetBounds(PausedNoteLeft, PausedNoteTop, note.Width(), note.Height());
         note.SetVisible(false);
         form_.Panel4->InsertControl(note);
+        MakeMeasuringControls();
         form_.menu_.SetFont(MenuFont());
         form_.menu_.SetVisible(false);
         form_.InsertControl(form_.menu_);
         form_.SetContextMenu(&form_.menu_);
+    }
+
+    template <typename T> T& Lesson(ui::TWinControl& parent, std::string name) {
+        auto control = std::make_unique<T>(std::move(name));
+        T& ref = *control;
+        ref.SetVisible(false);
+        parent.InsertControl(ref);
+        form_.lessonControls_.push_back(std::move(control));
+        return ref;
+    }
+
+    // The cursors (one pixel wide across the six plots), the readouts in the gap between T1's
+    // plots and T2's, and the values at the cursors, all hidden until the mode is on.
+    void MakeMeasuringControls() {
+        ui::TWinControl& panel = *form_.Panel4;
+        for (std::size_t k = 0; k < 2; ++k) {
+            ui::TImage& line = Lesson<ui::TImage>(panel, "Cursor" + std::to_string(k + 1));
+            line.SetPicture(
+                ui::MakePicture(ui::TBitmap(1, PlotsBottom - PlotsTop, CursorColors[k])));
+            line.SetBounds(PlotsLeft, PlotsTop, 1, PlotsBottom - PlotsTop);
+            form_.cursorLines_[k] = &line;
+        }
+        const auto readout = [this, &panel](const char* name, int left, int top) {
+            ui::TLabel& label = Lesson<ui::TLabel>(panel, name);
+            label.SetFont(MeasureFont());
+            label.SetBounds(left, top, 0, 0);
+            return &label;
+        };
+        form_.measureDelta_ = readout("MeasureDelta", PlotsLeft, MeasureLine1Top);
+        form_.measureScale_ = readout("MeasureScale", MeasureScaleLeft, MeasureLine1Top);
+        form_.measureScale_->SetCaption(std::string(Text(TTextId::MeasureScale)));
+        form_.measureTimes_ = readout("MeasureTimes", PlotsLeft, MeasureLine2Top);
+        for (std::size_t i = 0; i < form_.cursorValues_.size(); ++i) {
+            ui::TLabel& value = Lesson<ui::TLabel>(panel, "CursorValue" + std::to_string(i));
+            value.SetFont(CursorValueFont(static_cast<int>(i % 2)));
+            value.SetTransparent(true);
+            form_.cursorValues_[i] = &value;
+        }
     }
 
     TForm1& form_;
@@ -277,6 +316,7 @@ void TForm1::Tick() {
     sim::SimulationTick(Sim, Traces, sim::TFixedParameters(R2(), C2(), R3(), C1()));
     sim::ObserveTick(conduction_, before, Sim);
     display_->ShowTick(Sim, Traces);
+    if (measuring_) ShowMeasure();
     history_.Record(Moment());
 }
 
@@ -285,12 +325,17 @@ ui::TRect TForm1::ShowMoment(const TMoment& moment) {
     Traces = moment.Traces;
     conduction_ = moment.Conduction;
     display_->ShowMoment(Sim, Traces, moment.Display);
+    if (measuring_) ShowMeasure();
     return EndEvent();
 }
 
 void TForm1::Damage(const ui::TRect& clientRect) {
     if (display_) display_->Damaged(clientRect);
     ui::TForm::Damage(clientRect);
+}
+
+ui::TPaintBox* TForm1::PlotBox(std::size_t plot) const {
+    return this->*kPlots[plot].Member;
 }
 
 void TForm1::PaintPlot(std::size_t plot) {

@@ -21,6 +21,7 @@
 #include "ui/UpDown.h"
 #include "view/CircuitDisplay.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -118,6 +119,23 @@ public:
     bool TogglePause();
     bool StepForward();
     bool StepBack();
+    // The measuring mode: two cursors across the six plots (at points 1 to 280 of the traces),
+    // the time between them, the scale of the time axes, the traces' values at the cursors in
+    // units of the supply voltage, the transistors' last conducting times and the model's
+    // formula for them. Each call is an event of its own; the frame is the design's again once
+    // the mode is off.
+    bool Measuring() const { return measuring_; }
+    bool MeasureUsed() const { return measureUsed_; }
+    void SetMeasuring(bool on);
+    // false for a cursor other than 0 or 1 or a point outside 1 to 280.
+    bool MoveCursor(int cursor, int point);
+    int Cursor(int cursor) const { return cursors_[static_cast<std::size_t>(cursor)]; }
+    // The time between the cursors in tenths of a second.
+    int DeltaTenths() const;
+    // A trace's value at point i in hundredths of the supply voltage: 30 rows of a plot stand
+    // for it, counted from the plot's axis (sim::TraceTable's baselines).
+    static int ValueHundredths(std::int32_t row, std::int32_t baseline);
+
     // Opens the context menu at (x, y) of the client area.
     void OpenMenu(int x, int y);
     const ui::TContextMenu& Menu() const { return menu_; }
@@ -136,6 +154,7 @@ public:
 
 protected:
     bool FormKeyDown(const ui::TKeyStroke& stroke) override;
+    bool InterceptPress(int x, int y) override;
     void ContextMenuAt(int x, int y) override;
 
 private:
@@ -161,9 +180,12 @@ private:
     void ShowStoppedLook();
     // One tick of the model, shown and kept in the history.
     void Tick();
+    void ShowMeasure();
+    bool MeasureKey(const ui::TKeyStroke& stroke);
     void EndPause();
     // Draws plot number plot (0 for PaintBox1): the trace of that row of sim::TraceTable.
     void PaintPlot(std::size_t plot);
+    ui::TPaintBox* PlotBox(std::size_t plot) const;
     // The handler shared by the four spin controls (value label and readout of one pair).
     void ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel,
                           ui::TLabel& readoutLabel, std::int16_t r, std::int16_t c);
@@ -181,6 +203,16 @@ private:
     TRunHistory history_;
     ui::TLabel pausedNote_{"PausedNote"};
     ui::TContextMenu menu_{"ContextMenu"};
+    std::vector<std::unique_ptr<ui::TControl>> lessonControls_;
+    std::array<ui::TImage*, 2> cursorLines_{};
+    ui::TLabel* measureDelta_ = nullptr;
+    ui::TLabel* measureScale_ = nullptr;
+    ui::TLabel* measureTimes_ = nullptr;
+    // The values at the cursors: plot by plot, cursor 1's and cursor 2's.
+    std::array<ui::TLabel*, 2 * sim::TraceCount> cursorValues_{};
+    std::array<int, 2> cursors_{140, 280};
+    bool measuring_ = false;
+    bool measureUsed_ = false;
     bool paused_ = false;
     bool pauseUsed_ = false;
     sim::TConduction conduction_;

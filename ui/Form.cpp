@@ -76,6 +76,7 @@ TRect TForm::PressAt(int x, int y) {
         menu_->Close();
         return EndEvent();
     }
+    if (!MenuOpen() && InterceptPress(x, y)) return EndEvent();
     captured_ = ControlAt(*this, x, y);
     if (captured_ != nullptr) {
         const TRect b = captured_->ClientBounds();

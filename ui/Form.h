@@ -122,6 +122,8 @@ protected:
     // default there are none.
     virtual bool FormKeyDown(const TKeyStroke& /*stroke*/) { return false; }
     virtual void ContextMenuAt(int /*x*/, int /*y*/) {}
+    // A press that the derived form takes itself, before any control: true if it did.
+    virtual bool InterceptPress(int /*x*/, int /*y*/) { return false; }
     // The menu that the form closes on a press outside it and gives the keys while it is open:
     // a child of the form, made by the derived form.
     void SetContextMenu(TContextMenu* menu) { menu_ = menu; }

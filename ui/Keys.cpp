@@ -13,7 +13,7 @@ struct TKeyNames {
     std::array<std::string_view, 3> Names;
 };
 
-constexpr std::array<TKeyNames, 20> kKeyNames{{
+constexpr std::array<TKeyNames, 21> kKeyNames{{
     {TKey::Tab, {"Tab"}},
     {TKey::Space, {"space"}},
     {TKey::Return, {"Return", "Enter", "KP_Enter"}},
@@ -34,6 +34,7 @@ constexpr std::array<TKeyNames, 20> kKeyNames{{
     {TKey::Escape, {"Escape"}},
     {TKey::F10, {"F10"}},
     {TKey::Menu, {"Menu"}},
+    {TKey::M, {"m"}},
 }};
 
 bool SameLetters(std::string_view a, std::string_view b) {

@@ -34,6 +34,8 @@ enum class TKey {
     Escape,
     F10,
     Menu,
+    // The measuring mode.
+    M,
 };
 
 struct TKeyStroke {
@@ -48,7 +50,7 @@ struct TKeyStroke {
 // The backends drop the repeats of the others.
 constexpr bool RepeatActs(TKey key) {
     return key != TKey::P && key != TKey::Pause && key != TKey::Menu && key != TKey::F10 &&
-           key != TKey::Escape;
+           key != TKey::Escape && key != TKey::M;
 }
 
 // The key named, e.g. "Tab", "Shift+Tab", "space", "ctrl+plus"; nothing for an unknown name or
