@@ -106,6 +106,10 @@ std::string TRandomSession::CheckTickCount(const TCommand& event, std::int64_t n
 }
 
 std::string TRandomSession::FollowRun(const TCommand& event, bool started, bool resumed) {
+    if (form_.Measuring()) {
+        fresh_.reset(); // the cursors and readouts are not the run's
+        return {};
+    }
     if (started) {
         StartFreshRun();
     } else if (resumed) {

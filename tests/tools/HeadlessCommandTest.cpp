@@ -215,7 +215,9 @@ TEST(HeadlessDriver, TheContextMenuDoesWhatItsEntriesSay) {
     const TCase cases[] = {
         {"the first entry pauses, by key", "rclick 300 440\nkey Return\n", "pause\n"},
         {"the first entry pauses, by a click", "rclick 300 440\nclick 330 454\n", "pause\n"},
-        {"a step back, by keys", "pause\nrclick 300 440\nkey Up\nkey Return\n", "pause\nback\n"},
+        {"a step back, by keys", "pause\nrclick 300 440\nkey Up\nkey Up\nkey Return\n",
+         "pause\nback\n"},
+        {"measuring, by keys", "rclick 300 440\nkey Up\nkey Return\n", "key m\n"},
         {"a step forward, by a click", "pause\nrclick 300 440\nclick 330 476\n", "pause\nstep\n"},
         {"resume, by key", "pause\nrclick 300 440\nkey Return\nadvance 1000\n",
          "pause\nresume\nadvance 1000\n"},
