@@ -48,6 +48,8 @@ void Apply(ui::TForm& form, const TCommand& c) {
     case TCommandKind::Resume:
     case TCommandKind::Step:
     case TCommandKind::Back:
+    case TCommandKind::Measure:
+    case TCommandKind::Cursor:
         break;
     }
 }
@@ -65,6 +67,11 @@ bool Apply(app::TForm1& form, const TCommand& c) {
         return true;
     case TCommandKind::Back:
         return form.StepBack();
+    case TCommandKind::Measure:
+        form.SetMeasuring(c.On);
+        return true;
+    case TCommandKind::Cursor:
+        return form.MoveCursor(c.Index - 1, c.X);
     default:
         Apply(static_cast<ui::TForm&>(form), c);
         return true;

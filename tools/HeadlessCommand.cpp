@@ -123,6 +123,10 @@ std::string CommandLine(const TCommand& c) {
         return "step";
     case TCommandKind::Back:
         return "back";
+    case TCommandKind::Measure:
+        return c.On ? "measure on" : "measure off";
+    case TCommandKind::Cursor:
+        return "cursor " + std::to_string(c.Index) + " " + std::to_string(c.X);
     }
     return {};
 }
@@ -141,6 +145,27 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
     if (name == "keyup") return ParseKey(TCommandKind::KeyUp, w);
     if (name == "advance") return ParseAdvance(w);
     if (name == "rclick") return ParsePoint(TCommandKind::RightClick, w, width, height);
+    if (name == "measure") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+            return TParseError{"measure", "expects on or off"};
+        TCommand c;
+        c.Kind = TCommandKind::Measure;
+        c.On = w[1] == "on";
+        return c;
+    }
+    if (name == "cursor") {
+        std::int64_t index = 0, point = 0;
+        if (w.size() != 3 || !ParseInt(w[1], index) || !ParseInt(w[2], point))
+            return TParseError{"cursor", "expects the cursor 1 or 2 and a point N"};
+        if (index != 1 && index != 2) return TParseError{"cursor", "the cursor is 1 or 2"};
+        if (point < 1 || point > 280)
+            return TParseError{"cursor", "the point lies between 1 and 280"};
+        TCommand c;
+        c.Kind = TCommandKind::Cursor;
+        c.Index = static_cast<int>(index);
+        c.X = static_cast<int>(point);
+        return c;
+    }
     constexpr std::pair<std::string_view, TCommandKind> bare[] = {{"state", TCommandKind::State},
                                                                   {"pause", TCommandKind::Pause},
                                                                   {"resume", TCommandKind::Resume},

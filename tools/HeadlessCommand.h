@@ -6,6 +6,8 @@
 //   rclick X Y                            a right-click at (X, Y): the context menu
 //   pause | resume | step | back          what the keys P, Right and Left do: pause or resume
 //                                         the run, one tick forward or back while paused
+//   measure on|off | cursor 1|2 N         the measuring mode, and a cursor put on point N of
+//                                         the traces (1 the oldest, 280 the newest)
 //   advance MS                            move the virtual clock on by MS milliseconds
 //   png FILE                              write the client area as a PNG
 //   state                                 print the state as one line of JSON
@@ -37,6 +39,8 @@ enum class TCommandKind {
     Resume,
     Step,
     Back,
+    Measure,
+    Cursor,
 };
 
 struct TCommand {
@@ -46,6 +50,8 @@ struct TCommand {
     ui::TKeyStroke Stroke;
     std::int64_t Milliseconds = 0;
     std::string Path;
+    bool On = false; // measure on|off
+    int Index = 0;   // cursor 1|2 N: the cursor, 1 or 2; the point N is in X
     bool operator==(const TCommand&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/StateJson.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace tools {
@@ -111,6 +112,26 @@ std::string StateJson(const app::TForm1& form) {
     if (form.PauseUsed()) {
         out << ", \"Paused\": " << (form.Paused() ? "true" : "false")
             << ", \"Back\": " << form.StepsBack();
+    }
+    // Told once the measuring mode has been on: seconds as numbers, a conducting time null
+    // until the run has one.
+    if (form.MeasureUsed()) {
+        const auto seconds = [&out](std::int64_t ticks) {
+            if (ticks < 0) {
+                out << "null";
+            } else {
+                out << ticks / 5 << "." << (ticks % 5) * 2;
+            }
+        };
+        out << ", \"Measure\": {\"On\": " << (form.Measuring() ? "true" : "false")
+            << ", \"Cursor1\": " << form.Cursor(0) << ", \"Cursor2\": " << form.Cursor(1)
+            << ", \"DeltaSeconds\": ";
+        seconds(std::abs(form.Cursor(1) - form.Cursor(0)));
+        out << ", \"ConductedT1\": ";
+        seconds(form.Conduction().Last[0]);
+        out << ", \"ConductedT2\": ";
+        seconds(form.Conduction().Last[1]);
+        out << "}";
     }
     out << ", \"sim\": ";
     WriteSim(out, form.Sim);

@@ -36,6 +36,7 @@ TEST(HeadlessCommand, AcceptsEveryCommand) {
         {"resume ", TCommandKind::Resume, 0, 0, 0, ""},
         {"step", TCommandKind::Step, 0, 0, 0, ""},
         {"back", TCommandKind::Back, 0, 0, 0, ""},
+        {"cursor 2 140", TCommandKind::Cursor, 140, 0, 0, ""},
         {"", TCommandKind::Skip, 0, 0, 0, ""},
         {"# a comment", TCommandKind::Skip, 0, 0, 0, ""},
         {"\t \r", TCommandKind::Skip, 0, 0, 0, ""},
@@ -238,6 +239,32 @@ TEST(HeadlessDriver, TheContextMenuDoesWhatItsEntriesSay) {
         EXPECT_TRUE(byMenu.Moment() == byCommand.Moment());
         EXPECT_TRUE(byMenu.Frame() == byCommand.Frame());
     }
+}
+
+// The measuring mode in the state: the cursors, the time between them and the conducting
+// times, in seconds, once the mode has been on.
+TEST(HeadlessDriver, TheStateTellsWhatIsMeasured) {
+    app::TForm1 form;
+    std::ostringstream out, err;
+    tools::THeadlessDriver driver(form, out);
+    std::istringstream in("state\nclick 56 20\nadvance 60000\nmeasure on\ncursor 1 100\n"
+                          "cursor 2 165\nstate\nmeasure off\nstate\n");
+    ASSERT_EQ(driver.Run(in, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string before, on, off;
+    std::getline(lines, before);
+    std::getline(lines, on);
+    std::getline(lines, off);
+    EXPECT_EQ(before.find("\"Measure\""), std::string::npos);
+    const auto measure = [](const std::string& state) {
+        const std::size_t at = state.find("\"Measure\": ");
+        return at == std::string::npos ? std::string()
+                                       : state.substr(at, state.find('}', at) - at + 1);
+    };
+    // 65 ticks between the cursors; after 300 ticks T1 has conducted 64 ticks, T2 43.
+    EXPECT_EQ(measure(on), "\"Measure\": {\"On\": true, \"Cursor1\": 100, \"Cursor2\": 165, "
+                           "\"DeltaSeconds\": 13.0, \"ConductedT1\": 12.8, \"ConductedT2\": 8.6}");
+    EXPECT_EQ(measure(off).find("\"On\": false"), 12u) << measure(off);
 }
 
 TEST(HeadlessDriver, StopsAtTheFirstBadLineWithStatus2) {
