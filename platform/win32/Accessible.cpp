@@ -345,7 +345,7 @@ private:
             return "Schéma astabilního klopného obvodu se dvěma tranzistory, šest průběhů "
                    "napětí a panel s hodnotami součástek.";
         if (id == kFirstControl) return Facts().Running() ? "Zastaví obvod." : "Spustí obvod.";
-        if (id == kSlowMotion) return "Běh obvodu třikrát pomaleji.";
+        if (id == kSlowMotion) return "Třikrát pomalejší běh obvodu.";
         if (IsSpin(id)) return kSpinTexts[SpinIndex(id)].Description;
         if (id == kReadoutTau1 || id == kReadoutTau2) return kReadoutFormulas[ReadoutIndex(id)];
         return {};
@@ -372,7 +372,7 @@ private:
         return state;
     }
 
-    // The design rectangle of a child: its control's, its readout's, the whole client area.
+    // The design rectangle of a control or a readout.
     ui::TRect DesignRect(long id) const {
         if (IsControl(id)) {
             const ui::TWinControl* c = Control(id);
@@ -380,9 +380,15 @@ private:
         }
         if (id == kReadoutTau1 || id == kReadoutTau2)
             return Facts().TauReadoutBounds(kReadoutHalves[ReadoutIndex(id)]);
-        return {0, 0, window_->form_.ClientWidth(), window_->form_.ClientHeight()};
+        return {};
     }
     RECT ClientRect(long id) const {
+        // The window and the status cover the client area, beyond the design on a full screen.
+        if (id == CHILDID_SELF || id == kStatus) {
+            RECT client{};
+            GetClientRect(window_->hwnd_, &client);
+            return client;
+        }
         const ui::TRect w = window_->toWindow_(DesignRect(id));
         return {w.Left, w.Top, w.Right, w.Bottom};
     }
