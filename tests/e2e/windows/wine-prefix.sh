@@ -16,7 +16,7 @@ WINEPREFIX="$folder/96" wineserver -w
 touch "$folder/96/.prefix-made"
 # The copies share the unchanging files (some 700 MB) by hard links; the registry, which wine
 # rewrites, is copied.
-for copy in 192 installer console; do
+for copy in 192 installer access console; do
   cp -al "$folder/96" "$folder/$copy"
   for hive in "$folder/$copy"/*.reg; do
     rm "$hive"
