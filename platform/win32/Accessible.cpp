@@ -208,7 +208,19 @@ public:
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         return Text(child, action, &TAccessibleClient::DefaultAction);
     }
-    HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
+    // A screen reader moves the focus to the control it shows (NVDA's "move focus to the
+    // navigator object"), as a key would: the focus rectangle is drawn.
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        if (window_ == nullptr) return RPC_E_DISCONNECTED;
+        const std::optional<long> id = ChildOf(child);
+        if (!id) return E_INVALIDARG;
+        if (flags != SELFLAG_TAKEFOCUS || !IsControl(*id)) return DISP_E_MEMBERNOTFOUND;
+        ui::TWinControl* control = Control(*id);
+        if (control == nullptr) return E_FAIL;
+        window_->form_.SetFocus(control, true);
+        window_->Follow();
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override {
         if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
@@ -317,8 +329,8 @@ private:
     const app::IShownFacts& Facts() const { return window_->facts_; }
 
     // The control of the focus order that child id stands for.
-    const ui::TWinControl* Control(long id) const {
-        for (const ui::TWinControl* c : window_->form_.FocusOrder())
+    ui::TWinControl* Control(long id) const {
+        for (ui::TWinControl* c : window_->form_.FocusOrder())
             if (Facts().ControlOf(*c) == ControlOf(id)) return c;
         return nullptr;
     }
@@ -403,8 +415,8 @@ private:
 };
 #pragma GCC diagnostic pop
 
-TAccessibleWindow::TAccessibleWindow(HWND hwnd, const ui::TForm& form,
-                                     const app::IShownFacts& facts, TToWindow toWindow)
+TAccessibleWindow::TAccessibleWindow(HWND hwnd, ui::TForm& form, const app::IShownFacts& facts,
+                                     TToWindow toWindow)
     : hwnd_(hwnd), form_(form), facts_(facts), toWindow_(std::move(toWindow)), status_(kStopped) {
     // Room for any caption and readout, so that reading them into these allocates nothing.
     for (TTold* told : {&told_, &read_}) {
@@ -445,6 +457,7 @@ int TAccessibleWindow::FocusedChild() const {
 
 void TAccessibleWindow::Read(TTold& told) const {
     told.Focus = FocusedChild();
+    told.WindowFocused = GetFocus() == hwnd_;
     told.Running = facts_.Running();
     told.Slow = facts_.SlowMotion();
     for (std::size_t i = 0; i < 4; ++i)
@@ -460,7 +473,10 @@ void TAccessibleWindow::Follow() {
     const TTold& now = read_;
     // What changed, all taken in before the first event: a screen reader's hook may call back
     // into the window while an event is raised.
-    const bool focus = now.Focus != told_.Focus;
+    // The focus is told when it moves within the window, and when the window takes the
+    // keyboard back (the system tells the window's focus; this names the control in it).
+    const bool focus =
+        now.WindowFocused && (now.Focus != told_.Focus || (!told_.WindowFocused && now.Focus != 0));
     const bool caption = now.Caption != told_.Caption;
     const bool slow = now.Slow != told_.Slow;
     bool values[4], readouts[2];
@@ -484,7 +500,7 @@ void TAccessibleWindow::Follow() {
     const auto raise = [this](DWORD event, long child) {
         NotifyWinEvent(event, hwnd_, OBJID_CLIENT, child);
     };
-    if (focus && GetFocus() == hwnd_) raise(EVENT_OBJECT_FOCUS, told_.Focus);
+    if (focus) raise(EVENT_OBJECT_FOCUS, told_.Focus);
     if (caption) raise(EVENT_OBJECT_NAMECHANGE, kFirstControl);
     if (slow) raise(EVENT_OBJECT_STATECHANGE, kSlowMotion);
     for (long i = 0; i < 4; ++i)

@@ -31,7 +31,7 @@ public:
     // The window pixels that show a design rectangle of the client area.
     using TToWindow = std::function<ui::TRect(const ui::TRect&)>;
 
-    TAccessibleWindow(HWND hwnd, const ui::TForm& form, const app::IShownFacts& facts,
+    TAccessibleWindow(HWND hwnd, ui::TForm& form, const app::IShownFacts& facts,
                       TToWindow toWindow);
     ~TAccessibleWindow();
     TAccessibleWindow(const TAccessibleWindow&) = delete;
@@ -48,6 +48,7 @@ private:
     // What was last told, to tell only what changed.
     struct TTold {
         int Focus = 0;
+        bool WindowFocused = false;
         bool Running = false;
         bool Slow = false;
         std::int16_t Values[4] = {};
@@ -60,7 +61,7 @@ private:
     int FocusedChild() const;
 
     HWND hwnd_;
-    const ui::TForm& form_;
+    ui::TForm& form_;
     const app::IShownFacts& facts_;
     TToWindow toWindow_;
     TAccessibleClient* client_ = nullptr;

@@ -2,8 +2,8 @@
 // gets its client area's object through AccessibleObjectFromWindow as a screen reader does, and
 // checks the roles, names, values and states of its children, that keys sent to the window
 // move the focus and change a value, that START and STOP change the button's name and the
-// status, that a switching of the transistors is announced, and that each change raises its
-// event. Prints a line per check; exits 1 when any failed.
+// status, that a switching of the transistors is announced, that the reader can move the focus
+// itself, and that each change raises its event. Prints a line per check; exits 1 when any failed.
 // usage: astabilni-accessible-check.exe
 #include <windows.h>
 
@@ -255,7 +255,11 @@ int main() {
     ExpectName(kStatus, L"Přepnul: vede T1, T2 je zavřený.", "the status at the switching", 8000);
     ExpectEvent(EVENT_SYSTEM_ALERT, kStatus, "the switching is announced");
 
-    // Slow motion on and off: the button's pressed state.
+    // The screen reader moves the focus to Zpomalení itself.
+    Check(client->accSelect(SELFLAG_TAKEFOCUS, Child(kSlow)) == S_OK, "accSelect takes the focus");
+    Check(Focus() == kSlow, "the focus is on Zpomalení (" + std::to_string(Focus()) + ")");
+    ExpectEvent(EVENT_OBJECT_FOCUS, kSlow, "the focus event names Zpomalení");
+    // Slow motion on: the button's pressed state.
     client->accDoDefaultAction(Child(kSlow));
     PumpUntil([] { return (State(kSlow) & STATE_SYSTEM_PRESSED) != 0; }, 3000);
     Check((State(kSlow) & STATE_SYSTEM_PRESSED) != 0, "Zpomalení is pressed after its action");
