@@ -6,7 +6,8 @@
 // the form's focus, in words that a Czech voice reads right ("Odpor R2", "300 kiloohmů"). After
 // each message the window handles, Follow tells NotifyWinEvent what changed: the focus, a value,
 // the button's caption, slow motion, and the status at START, STOP and each switching of the
-// transistors, as an alert.
+// transistors, as an alert. A screen reader presses a button by its default action (a click in
+// its middle) and moves the focus to a control with accSelect.
 //
 // MSAA rather than UI Automation: every Windows screen reader (Narrator through its MSAA proxy,
 // NVDA and JAWS directly) reads it, it needs nothing beyond oleacc, and wine carries it, so the

@@ -175,19 +175,24 @@ void CheckStartTree() {
         if (c.State >= 0)
             Check(State(c.Id) == c.State, which + " state " + std::to_string(State(c.Id)));
     }
-    // A screen reader finds a control under the pointer where the control is drawn.
+    // A screen reader finds a control where it is drawn, at the window's whole factor (the
+    // client area is the design's 617 pixels wide times the factor): R2's spin control covers
+    // the design's pixels 93 to 109 across and 42 to 66 down.
+    RECT area;
+    GetClientRect(window, &area);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const long f = (area.right - area.left) / 617;
     long left = 0, top = 0, width = 0, height = 0;
     const HRESULT located = client->accLocation(&left, &top, &width, &height, Child(kR2));
+    Check(located == S_OK && left == area.left + 93 * f && top == area.top + 42 * f &&
+              width == 17 * f && height == 25 * f,
+          "R2 lies where the window shows it at " + std::to_string(f) + " times: " +
+              std::to_string(left - area.left) + ", " + std::to_string(top - area.top) + ", " +
+              std::to_string(width) + " x " + std::to_string(height));
     VARIANT hit;
     VariantInit(&hit);
     client->accHitTest(left + width / 2, top + height / 2, &hit);
-    RECT r;
-    GetClientRect(window, &r);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    Check(located == S_OK && width > 0 && height > 0 && left >= r.left && top >= r.top &&
-              left + width <= r.right && top + height <= r.bottom && hit.vt == VT_I4 &&
-              hit.lVal == kR2,
-          "R2 lies inside the client area and is found there by a hit test");
+    Check(hit.vt == VT_I4 && hit.lVal == kR2, "a hit test in its middle finds R2");
 }
 
 } // namespace
