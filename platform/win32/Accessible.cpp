@@ -4,6 +4,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <optional>
@@ -67,14 +68,15 @@ BSTR Bstr(std::string_view utf8) {
     return text;
 }
 
-// A readout as the window shows it ("10,4 s") and as it is said ("10,4 sekundy": a decimal
-// number takes the genitive singular).
-std::string SpokenSeconds(std::string_view readout) {
+// A readout's number, as the window shows it ("10,4" of "10,4 s"); it is said with "sekundy"
+// after it, as a decimal number takes the genitive singular.
+std::string_view SecondsNumber(std::string_view readout) {
     const std::string_view unit = app::Text(app::TTextId::Seconds);
     if (readout.size() >= unit.size() && readout.substr(readout.size() - unit.size()) == unit)
         readout.remove_suffix(unit.size());
-    return std::string(readout) + " sekundy";
+    return readout;
 }
+constexpr std::string_view kSpokenSeconds = " sekundy";
 
 void SetI4(VARIANT* v, long value) {
     VariantInit(v);
@@ -340,7 +342,7 @@ private:
         if (id == kFirstControl) return std::string(Facts().StartCaption());
         if (id == kSlowMotion) return std::string(app::Text(app::TTextId::SlowMotion));
         if (IsSpin(id)) return kSpinTexts[SpinIndex(id)].Name;
-        if (id == kStatus) return window_->status_;
+        if (id == kStatus) return std::string(window_->status_.View());
         return kReadoutNames[ReadoutIndex(id)];
     }
     std::string Value(long id) const {
@@ -349,7 +351,9 @@ private:
             return std::to_string(Facts().Value(kCircuitValues[i])) + " " + kSpinTexts[i].Unit;
         }
         if (id == kReadoutTau1 || id == kReadoutTau2)
-            return SpokenSeconds(Facts().TauReadout(kReadoutHalves[ReadoutIndex(id)]));
+            return std::string(
+                       SecondsNumber(Facts().TauReadout(kReadoutHalves[ReadoutIndex(id)]))) +
+                   std::string(kSpokenSeconds);
         return {};
     }
     std::string Description(long id) const {
@@ -417,7 +421,8 @@ private:
 
 TAccessibleWindow::TAccessibleWindow(HWND hwnd, ui::TForm& form, const app::IShownFacts& facts,
                                      TToWindow toWindow)
-    : hwnd_(hwnd), form_(form), facts_(facts), toWindow_(std::move(toWindow)), status_(kStopped) {
+    : hwnd_(hwnd), form_(form), facts_(facts), toWindow_(std::move(toWindow)) {
+    status_.Append(kStopped);
     // Room for any caption and readout, so that reading them into these allocates nothing.
     for (TTold* told : {&told_, &read_}) {
         told->Caption.reserve(32);
@@ -468,6 +473,12 @@ void TAccessibleWindow::Read(TTold& told) const {
     told.Conducting = facts_.Conducting();
 }
 
+void TAccessibleWindow::TSentences::Append(std::string_view text) {
+    const std::size_t n = std::min(text.size(), text_.size() - size_);
+    std::copy_n(text.data(), n, text_.data() + size_);
+    size_ += n;
+}
+
 void TAccessibleWindow::Follow() {
     Read(read_);
     const TTold& now = read_;
@@ -484,17 +495,30 @@ void TAccessibleWindow::Follow() {
         values[i] = now.Values[i] != told_.Values[i];
     for (std::size_t i = 0; i < 2; ++i)
         readouts[i] = now.Readouts[i] != told_.Readouts[i];
-    const char* status = status_;
+    // The status at START and STOP, at a switching, and with a readout that a new value changed.
+    const char* run = nullptr;
     if (now.Running != told_.Running) {
-        status = !now.Running          ? kStoppedNow
-                 : now.Conducting == 1 ? kStartedT1
-                 : now.Conducting == 2 ? kStartedT2
-                                       : kRunning;
+        run = !now.Running          ? kStoppedNow
+              : now.Conducting == 1 ? kStartedT1
+              : now.Conducting == 2 ? kStartedT2
+                                    : kRunning;
     } else if (now.Running && now.Conducting != told_.Conducting && now.Conducting != 0) {
-        status = now.Conducting == 1 ? kSwitchedT1 : kSwitchedT2;
+        run = now.Conducting == 1 ? kSwitchedT1 : kSwitchedT2;
     }
-    const bool announce = status != status_;
-    status_ = status;
+    const bool announce = run != nullptr || readouts[0] || readouts[1];
+    if (announce) {
+        status_.Clear();
+        if (run != nullptr) status_.Append(run);
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!readouts[i]) continue;
+            if (!status_.View().empty()) status_.Append(" ");
+            status_.Append(kReadoutNames[i]);
+            status_.Append(": ");
+            status_.Append(SecondsNumber(now.Readouts[i]));
+            status_.Append(kSpokenSeconds);
+            status_.Append(".");
+        }
+    }
     std::swap(told_, read_);
 
     const auto raise = [this](DWORD event, long child) {

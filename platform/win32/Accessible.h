@@ -5,9 +5,9 @@
 // circuit does. Names, values and states come from what the window shows (app::IShownFacts) and
 // the form's focus, in words that a Czech voice reads right ("Odpor R2", "300 kiloohmů"). After
 // each message the window handles, Follow tells NotifyWinEvent what changed: the focus, a value,
-// the button's caption, slow motion, and the status at START, STOP and each switching of the
-// transistors, as an alert. A screen reader presses a button by its default action (a click in
-// its middle) and moves the focus to a control with accSelect.
+// the button's caption, slow motion, and the status at START, STOP, each switching of the
+// transistors and each change of a readout, as an alert. A screen reader presses a button by its
+// default action (a click in its middle) and moves the focus to a control with accSelect.
 //
 // MSAA rather than UI Automation: every Windows screen reader (Narrator through its MSAA proxy,
 // NVDA and JAWS directly) reads it, it needs nothing beyond oleacc, and wine carries it, so the
@@ -19,9 +19,12 @@
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -69,8 +72,20 @@ private:
     bool comStarted_ = false;
     TTold told_;
     TTold read_;
-    // What the status alert says now.
-    const char* status_;
+    // A sentence or two in a buffer of its own, so that composing it allocates nothing.
+    class TSentences {
+    public:
+        void Clear() { size_ = 0; }
+        // Whatever would not fit is left off; the longest status takes half the room.
+        void Append(std::string_view text);
+        std::string_view View() const { return {text_.data(), size_}; }
+
+    private:
+        std::array<char, 256> text_{};
+        std::size_t size_ = 0;
+    };
+    // What the status alert says now: the last announcement.
+    TSentences status_;
 };
 
 } // namespace platform

@@ -2,8 +2,9 @@
 // gets its client area's object through AccessibleObjectFromWindow as a screen reader does, and
 // checks the roles, names, values and states of its children, that keys sent to the window
 // move the focus and change a value, that START and STOP change the button's name and the
-// status, that a switching of the transistors is announced, that the reader can move the focus
-// itself, and that each change raises its event. Prints a line per check; exits 1 when any failed.
+// status, that a switching of the transistors and a new readout are announced, that the reader
+// can move the focus itself, and that each change raises its event. Prints a line per check;
+// exits 1 when any failed.
 // usage: astabilni-accessible-check.exe
 #include <windows.h>
 
@@ -227,12 +228,15 @@ int main() {
     Check((State(kR2) & STATE_SYSTEM_FOCUSED) != 0 && (State(kStart) & STATE_SYSTEM_FOCUSED) == 0,
           "R2 is focused, START no longer");
     ExpectEvent(EVENT_OBJECT_FOCUS, kR2, "the focus event names R2");
-    // Up: one step of R2, and the readout of its half follows.
+    // Up: one step of R2; the readout of its half follows, and the status says it.
+    events.clear();
     Key(VK_UP);
     ExpectValue(kR2, L"400 kiloohmů", "R2 after Up");
     ExpectValue(kTau1, L"13,9 sekundy", "its readout");
     ExpectEvent(EVENT_OBJECT_VALUECHANGE, kR2, "R2's value change is raised");
     ExpectEvent(EVENT_OBJECT_VALUECHANGE, kTau1, "the readout's value change is raised");
+    ExpectName(kStatus, L"Doba vedení T1 podle vzorce: 13,9 sekundy.", "the status after Up");
+    ExpectEvent(EVENT_SYSTEM_ALERT, kStatus, "the new readout is announced");
 
     // Every value down to its smallest, for the fastest switching: R2 three steps, C2 three,
     // R3 one, C1 three.
@@ -259,6 +263,13 @@ int main() {
     events.clear();
     ExpectName(kStatus, L"Přepnul: vede T1, T2 je zavřený.", "the status at the switching", 8000);
     ExpectEvent(EVENT_SYSTEM_ALERT, kStatus, "the switching is announced");
+    // Up on C1, which still has the focus, stops the run: both are said at once.
+    events.clear();
+    Key(VK_UP);
+    ExpectName(kStatus, L"Obvod stojí. Doba vedení T2 podle vzorce: 2,1 sekundy.",
+               "the status after a new value stopped the run");
+    ExpectText(Name(kStart), L"START", "the button after it");
+    ExpectEvent(EVENT_SYSTEM_ALERT, kStatus, "the stop and the new readout are announced");
 
     // The screen reader moves the focus to Zpomalení itself.
     Check(client->accSelect(SELFLAG_TAKEFOCUS, Child(kSlow)) == S_OK, "accSelect takes the focus");
@@ -270,7 +281,9 @@ int main() {
     Check((State(kSlow) & STATE_SYSTEM_PRESSED) != 0, "Zpomalení is pressed after its action");
     ExpectEvent(EVENT_OBJECT_STATECHANGE, kSlow, "its state change is raised");
 
-    // STOP.
+    // START and STOP again, by the screen reader's command.
+    client->accDoDefaultAction(Child(kStart));
+    ExpectName(kStart, L"STOP", "the button after START");
     events.clear();
     client->accDoDefaultAction(Child(kStart));
     ExpectName(kStart, L"START", "the button after STOP");
