@@ -1,6 +1,7 @@
 // What the window shows, as the platforms read it for what they tell besides the pixels (the
-// web page's accessible names and live readouts): whether the circuit runs, the buttons'
-// captions and looks, the four circuit values, the two readouts and the conducting transistor.
+// web page's accessible names and live readouts, the objects that a Windows screen reader reads):
+// whether the circuit runs, the buttons' captions and looks, the four circuit values, the two
+// readouts and where they lie, the conducting transistor, and which control is which.
 // They ask this, never a control by its name.
 #pragma once
 

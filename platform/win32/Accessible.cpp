@@ -48,8 +48,10 @@ constexpr TSpinText kSpinTexts[] = {
 // R2·C2·ln 2 is how long T2 stays off while C2 charges through R2: the time T1 conducts.
 constexpr const char* kReadoutNames[] = {"Doba vedení T1 podle vzorce",
                                          "Doba vedení T2 podle vzorce"};
-constexpr const char* kReadoutFormulas[] = {"τ1 · ln 2 = R2 · C2 · ln 2",
-                                            "τ2 · ln 2 = R3 · C1 · ln 2"};
+// The formulas as a Czech voice says them, where "τ1 · ln 2" would come out as letters.
+constexpr const char* kReadoutFormulas[] = {
+    "Tau jedna krát logaritmus dvou, tedy R2 krát C2 krát logaritmus dvou.",
+    "Tau dva krát logaritmus dvou, tedy R3 krát C1 krát logaritmus dvou."};
 
 constexpr const char* kStopped = "Obvod stojí; spustí ho tlačítko START.";
 constexpr const char* kStoppedNow = "Obvod stojí.";
