@@ -1,6 +1,6 @@
 #include "platform/win32/Accessible.h"
 
-#include "app/Texts.h"
+#include "platform/common/AccessibleText.h"
 
 #include <oleacc.h>
 
@@ -26,41 +26,6 @@ constexpr long kReadoutTau2 = kReadoutTau1 + 1;
 constexpr long kStatus = kReadoutTau2 + 1;
 constexpr long kChildCount = kStatus;
 
-constexpr TCircuitValue kCircuitValues[] = {TCircuitValue::R2, TCircuitValue::C2, TCircuitValue::R3,
-                                            TCircuitValue::C1};
-constexpr THalfCircuit kReadoutHalves[] = {THalfCircuit::T2, THalfCircuit::T1};
-
-struct TSpinText {
-    const char* Name;
-    const char* Unit; // spoken: every value is 5 or more, so the genitive plural
-    const char* Description;
-};
-// In the order of TCircuitValue.
-constexpr TSpinText kSpinTexts[] = {
-    {"Odpor R2", "kiloohmů", "Bázový odpor tranzistoru T2; šipky nahoru a dolů ho mění."},
-    {"Kondenzátor C2", "mikrofaradů",
-     "Vazební kondenzátor u báze tranzistoru T2; šipky nahoru a dolů ho mění."},
-    {"Odpor R3", "kiloohmů", "Bázový odpor tranzistoru T1; šipky nahoru a dolů ho mění."},
-    {"Kondenzátor C1", "mikrofaradů",
-     "Vazební kondenzátor u báze tranzistoru T1; šipky nahoru a dolů ho mění."},
-};
-
-// R2·C2·ln 2 is how long T2 stays off while C2 charges through R2: the time T1 conducts.
-constexpr const char* kReadoutNames[] = {"Doba vedení T1 podle vzorce",
-                                         "Doba vedení T2 podle vzorce"};
-// The formulas as a Czech voice says them, where "τ1 · ln 2" would come out as letters.
-constexpr const char* kReadoutFormulas[] = {
-    "Tau jedna krát logaritmus dvou, tedy R2 krát C2 krát logaritmus dvou.",
-    "Tau dva krát logaritmus dvou, tedy R3 krát C1 krát logaritmus dvou."};
-
-constexpr const char* kStopped = "Obvod stojí; spustí ho tlačítko START.";
-constexpr const char* kStoppedNow = "Obvod stojí.";
-constexpr const char* kRunning = "Obvod běží.";
-constexpr const char* kStartedT1 = "Obvod běží, vede tranzistor T1.";
-constexpr const char* kStartedT2 = "Obvod běží, vede tranzistor T2.";
-constexpr const char* kSwitchedT1 = "Přepnul: vede T1, T2 je zavřený.";
-constexpr const char* kSwitchedT2 = "Přepnul: vede T2, T1 je zavřený.";
-
 BSTR Bstr(std::string_view utf8) {
     const int n =
         MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
@@ -69,16 +34,6 @@ BSTR Bstr(std::string_view utf8) {
         MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text, n);
     return text;
 }
-
-// A readout's number, as the window shows it ("10,4" of "10,4 s"); it is said with "sekundy"
-// after it, as a decimal number takes the genitive singular.
-std::string_view SecondsNumber(std::string_view readout) {
-    const std::string_view unit = app::Text(app::TTextId::Seconds);
-    if (readout.size() >= unit.size() && readout.substr(readout.size() - unit.size()) == unit)
-        readout.remove_suffix(unit.size());
-    return readout;
-}
-constexpr std::string_view kSpokenSeconds = " sekundy";
 
 void SetI4(VARIANT* v, long value) {
     VariantInit(v);
@@ -341,31 +296,24 @@ private:
 
     std::string Name(long id) const {
         if (id == CHILDID_SELF) return window_->form_.Caption();
-        if (id == kFirstControl) return std::string(Facts().StartCaption());
-        if (id == kSlowMotion) return std::string(app::Text(app::TTextId::SlowMotion));
-        if (IsSpin(id)) return kSpinTexts[SpinIndex(id)].Name;
-        if (id == kStatus) return std::string(window_->status_.View());
-        return kReadoutNames[ReadoutIndex(id)];
+        if (IsControl(id)) return std::string(ControlName(ControlOf(id), Facts()));
+        if (id == kStatus) return std::string(window_->follower_.Status());
+        return std::string(ReadoutName(ReadoutIndex(id)));
     }
     std::string Value(long id) const {
         if (IsSpin(id)) {
-            const std::size_t i = SpinIndex(id);
-            return std::to_string(Facts().Value(kCircuitValues[i])) + " " + kSpinTexts[i].Unit;
+            const app::TCircuitValue value = CircuitValues[SpinIndex(id)];
+            return SpokenValue(value, Facts().Value(value));
         }
         if (id == kReadoutTau1 || id == kReadoutTau2)
-            return std::string(
-                       SecondsNumber(Facts().TauReadout(kReadoutHalves[ReadoutIndex(id)]))) +
-                   std::string(kSpokenSeconds);
+            return SpokenReadout(Facts().TauReadout(ReadoutHalves[ReadoutIndex(id)]));
         return {};
     }
     std::string Description(long id) const {
-        if (id == CHILDID_SELF)
-            return "Schéma astabilního klopného obvodu se dvěma tranzistory, šest průběhů "
-                   "napětí a panel s hodnotami součástek.";
-        if (id == kFirstControl) return Facts().Running() ? "Zastaví obvod." : "Spustí obvod.";
-        if (id == kSlowMotion) return "Třikrát pomalejší běh obvodu.";
-        if (IsSpin(id)) return kSpinTexts[SpinIndex(id)].Description;
-        if (id == kReadoutTau1 || id == kReadoutTau2) return kReadoutFormulas[ReadoutIndex(id)];
+        if (id == CHILDID_SELF) return std::string(WindowDescription());
+        if (IsControl(id)) return std::string(ControlDescription(ControlOf(id), Facts()));
+        if (id == kReadoutTau1 || id == kReadoutTau2)
+            return std::string(ReadoutFormula(ReadoutIndex(id)));
         return {};
     }
     std::string DefaultAction(long id) const {
@@ -397,7 +345,7 @@ private:
             return c != nullptr ? c->BoundsRect() : ui::TRect{};
         }
         if (id == kReadoutTau1 || id == kReadoutTau2)
-            return Facts().TauReadoutBounds(kReadoutHalves[ReadoutIndex(id)]);
+            return Facts().TauReadoutBounds(ReadoutHalves[ReadoutIndex(id)]);
         return {};
     }
     RECT ClientRect(long id) const {
@@ -423,16 +371,8 @@ private:
 
 TAccessibleWindow::TAccessibleWindow(HWND hwnd, ui::TForm& form, const app::IShownFacts& facts,
                                      TToWindow toWindow)
-    : hwnd_(hwnd), form_(form), facts_(facts), toWindow_(std::move(toWindow)) {
-    status_.Append(kStopped);
-    // Room for any caption and readout, so that reading them into these allocates nothing.
-    for (TTold* told : {&told_, &read_}) {
-        told->Caption.reserve(32);
-        for (std::string& readout : told->Readouts)
-            readout.reserve(32);
-    }
-    Read(told_);
-}
+    : hwnd_(hwnd), form_(form), facts_(facts), toWindow_(std::move(toWindow)),
+      follower_(form, facts) {}
 
 TAccessibleWindow::~TAccessibleWindow() {
     if (client_ != nullptr) {
@@ -462,78 +402,28 @@ int TAccessibleWindow::FocusedChild() const {
     return shown ? static_cast<int>(kFirstControl) + static_cast<int>(*shown) : 0;
 }
 
-void TAccessibleWindow::Read(TTold& told) const {
-    told.Focus = FocusedChild();
-    told.WindowFocused = GetFocus() == hwnd_;
-    told.Running = facts_.Running();
-    told.Slow = facts_.SlowMotion();
-    for (std::size_t i = 0; i < 4; ++i)
-        told.Values[i] = facts_.Value(kCircuitValues[i]);
-    told.Caption.assign(facts_.StartCaption());
-    for (std::size_t i = 0; i < 2; ++i)
-        told.Readouts[i].assign(facts_.TauReadout(kReadoutHalves[i]));
-    told.Conducting = facts_.Conducting();
-}
-
-void TAccessibleWindow::TSentences::Append(std::string_view text) {
-    const std::size_t n = std::min(text.size(), text_.size() - size_);
-    std::copy_n(text.data(), n, text_.data() + size_);
-    size_ += n;
-}
-
 void TAccessibleWindow::Follow() {
-    Read(read_);
-    const TTold& now = read_;
-    // What changed, all taken in before the first event: a screen reader's hook may call back
-    // into the window while an event is raised.
+    const TAccessibleFollower::TChanges changes = follower_.Follow();
+    const bool windowFocused = GetFocus() == hwnd_;
+    const int focused = FocusedChild();
     // The focus is told when it moves within the window, and when the window takes the
     // keyboard back (the system tells the window's focus; this names the control in it).
-    const bool focus =
-        now.WindowFocused && (now.Focus != told_.Focus || (!told_.WindowFocused && now.Focus != 0));
-    const bool caption = now.Caption != told_.Caption;
-    const bool slow = now.Slow != told_.Slow;
-    bool values[4], readouts[2];
-    for (std::size_t i = 0; i < 4; ++i)
-        values[i] = now.Values[i] != told_.Values[i];
-    for (std::size_t i = 0; i < 2; ++i)
-        readouts[i] = now.Readouts[i] != told_.Readouts[i];
-    // The status at START and STOP, at a switching, and with a readout that a new value changed.
-    const char* run = nullptr;
-    if (now.Running != told_.Running) {
-        run = !now.Running          ? kStoppedNow
-              : now.Conducting == 1 ? kStartedT1
-              : now.Conducting == 2 ? kStartedT2
-                                    : kRunning;
-    } else if (now.Running && now.Conducting != told_.Conducting && now.Conducting != 0) {
-        run = now.Conducting == 1 ? kSwitchedT1 : kSwitchedT2;
-    }
-    const bool announce = run != nullptr || readouts[0] || readouts[1];
-    if (announce) {
-        status_.Clear();
-        if (run != nullptr) status_.Append(run);
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (!readouts[i]) continue;
-            if (!status_.View().empty()) status_.Append(" ");
-            status_.Append(kReadoutNames[i]);
-            status_.Append(": ");
-            status_.Append(SecondsNumber(now.Readouts[i]));
-            status_.Append(kSpokenSeconds);
-            status_.Append(".");
-        }
-    }
-    std::swap(told_, read_);
+    const bool focus = windowFocused && (changes.Focus || (!windowFocused_ && focused != 0));
+    windowFocused_ = windowFocused;
 
+    // All is read before the first event: a screen reader's hook may call back into the window
+    // while an event is raised.
     const auto raise = [this](DWORD event, long child) {
         NotifyWinEvent(event, hwnd_, OBJID_CLIENT, child);
     };
-    if (focus) raise(EVENT_OBJECT_FOCUS, told_.Focus);
-    if (caption) raise(EVENT_OBJECT_NAMECHANGE, kFirstControl);
-    if (slow) raise(EVENT_OBJECT_STATECHANGE, kSlowMotion);
+    if (focus) raise(EVENT_OBJECT_FOCUS, focused);
+    if (changes.StartCaption) raise(EVENT_OBJECT_NAMECHANGE, kFirstControl);
+    if (changes.SlowMotion) raise(EVENT_OBJECT_STATECHANGE, kSlowMotion);
     for (long i = 0; i < 4; ++i)
-        if (values[i]) raise(EVENT_OBJECT_VALUECHANGE, kFirstControl + 1 + i);
+        if (changes.Values[i]) raise(EVENT_OBJECT_VALUECHANGE, kFirstControl + 1 + i);
     for (long i = 0; i < 2; ++i)
-        if (readouts[i]) raise(EVENT_OBJECT_VALUECHANGE, kReadoutTau1 + i);
-    if (announce) {
+        if (changes.Readouts[i]) raise(EVENT_OBJECT_VALUECHANGE, kReadoutTau1 + i);
+    if (changes.Announce) {
         raise(EVENT_OBJECT_NAMECHANGE, kStatus);
         raise(EVENT_SYSTEM_ALERT, kStatus);
     }

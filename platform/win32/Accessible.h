@@ -15,16 +15,12 @@
 #pragma once
 
 #include "app/ShownFacts.h"
+#include "platform/common/AccessibleText.h"
 #include "ui/Form.h"
 
 #include <windows.h>
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -49,18 +45,6 @@ public:
 
 private:
     friend class TAccessibleClient;
-    // What was last told, to tell only what changed.
-    struct TTold {
-        int Focus = 0;
-        bool WindowFocused = false;
-        bool Running = false;
-        bool Slow = false;
-        std::int16_t Values[4] = {};
-        std::string Caption;
-        std::string Readouts[2];
-        int Conducting = 0;
-    };
-    void Read(TTold& told) const;
     // The child that has the form's focus (1 to 6), or 0 for none.
     int FocusedChild() const;
 
@@ -70,22 +54,8 @@ private:
     TToWindow toWindow_;
     TAccessibleClient* client_ = nullptr;
     bool comStarted_ = false;
-    TTold told_;
-    TTold read_;
-    // A sentence or two in a buffer of its own, so that composing it allocates nothing.
-    class TSentences {
-    public:
-        void Clear() { size_ = 0; }
-        // Whatever would not fit is left off; the longest status takes half the room.
-        void Append(std::string_view text);
-        std::string_view View() const { return {text_.data(), size_}; }
-
-    private:
-        std::array<char, 256> text_{};
-        std::size_t size_ = 0;
-    };
-    // What the status alert says now: the last announcement.
-    TSentences status_;
+    TAccessibleFollower follower_;
+    bool windowFocused_ = false;
 };
 
 } // namespace platform
