@@ -259,9 +259,9 @@ int main() {
     ExpectName(kStatus, L"Obvod běží, vede tranzistor T2.", "the status after START");
     ExpectEvent(EVENT_OBJECT_NAMECHANGE, kStart, "the button's name change is raised");
     ExpectEvent(EVENT_SYSTEM_ALERT, kStatus, "START is announced");
-    // The first switching, some 1,4 s on.
+    // The first switching, some 1,4 s on (a window that wine runs slowly ticks late).
     events.clear();
-    ExpectName(kStatus, L"Přepnul: vede T1, T2 je zavřený.", "the status at the switching", 8000);
+    ExpectName(kStatus, L"Přepnul: vede T1, T2 je zavřený.", "the status at the switching", 15000);
     ExpectEvent(EVENT_SYSTEM_ALERT, kStatus, "the switching is announced");
     // Up on C1, which still has the focus, stops the run: both are said at once.
     events.clear();
