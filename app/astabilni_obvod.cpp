@@ -393,5 +393,18 @@ int TForm1::TFacts::Conducting() const {
     if (form_.Sim.StateT2 == sim::StateOn) return 2;
     return 0;
 }
+std::optional<TShownControl> TForm1::TFacts::ControlOf(const ui::TWinControl& control) const {
+    const std::pair<const ui::TWinControl*, TShownControl> controls[] = {
+        {form_.Panel2, TShownControl::StartStop}, {form_.UpDown2, TShownControl::R2},
+        {form_.UpDown3, TShownControl::C2},       {form_.UpDown4, TShownControl::R3},
+        {form_.UpDown5, TShownControl::C1},       {form_.Panel3, TShownControl::SlowMotion},
+    };
+    for (const auto& [c, shown] : controls)
+        if (c == &control) return shown;
+    return std::nullopt;
+}
+ui::TRect TForm1::TFacts::TauReadoutBounds(THalfCircuit half) const {
+    return (half == THalfCircuit::T2 ? form_.Label20 : form_.Label31)->BoundsRect();
+}
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Window.h"
 
+#include "platform/win32/Accessible.h"
+
 #include "ui/DamageRegion.h"
 
 #include <windowsx.h>
@@ -140,6 +142,9 @@ bool TWin32Window::Open(HINSTANCE instance, int left, int top) {
         error_ = LastError("cannot open the window");
         return false;
     }
+    if (facts_ != nullptr)
+        accessible_ = std::make_unique<TAccessibleWindow>(
+            hwnd_, form_, *facts_, [this](const ui::TRect& r) { return scale_.ToWindow(r); });
     const int dpi = WindowDpi(hwnd_);
     const RECT designCorner{left, top, left + 1, top + 1};
     SetScale(FactorFor(dpi, designCorner));
@@ -431,7 +436,15 @@ LRESULT CALLBACK TWin32Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam
     }
     auto* self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return self->Handle(hwnd, message, wParam, lParam);
+    // A screen reader asks for the window's objects and hears what each message changed.
+    LRESULT result = 0;
+    if (message == WM_GETOBJECT && self->accessible_ &&
+        self->accessible_->Answer(wParam, lParam, result))
+        return result;
+    if (message == WM_NCDESTROY) self->accessible_.reset();
+    result = self->Handle(hwnd, message, wParam, lParam);
+    if (self->accessible_) self->accessible_->Follow();
+    return result;
 }
 
 LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,6 +10,7 @@
 // timer enabled it waits in GetMessage, so an idle window costs no CPU.
 #pragma once
 
+#include "app/ShownFacts.h"
 #include "platform/common/Scaling.h"
 #include "platform/common/Zoom.h"
 #include "ui/Form.h"
@@ -17,11 +18,14 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+class TAccessibleWindow;
 
 class TWin32Window final : public ui::IPresenter {
 public:
@@ -34,6 +38,8 @@ public:
     // the window; on failure returns false with the reason in Error().
     bool Open(HINSTANCE instance, int left, int top);
     const std::string& Error() const { return error_; }
+    // What a screen reader is told (platform/win32/Accessible.h); set before Open.
+    void SetShownFacts(const app::IShownFacts& facts) { facts_ = &facts; }
     // Runs until the window is closed; returns the program's exit status.
     int RunEventLoop();
 
@@ -85,6 +91,8 @@ private:
     int windowedFactor_ = 1;
     bool timerArmed_ = false;
     std::string error_;
+    const app::IShownFacts* facts_ = nullptr;
+    std::unique_ptr<TAccessibleWindow> accessible_;
 };
 
 } // namespace platform

@@ -131,6 +131,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     constexpr int designLeft = 60, designTop = 36;
     app::TForm1 form;
     platform::TWin32Window window(form);
+    window.SetShownFacts(form.Facts());
     if (!window.Open(instance, designLeft, designTop)) {
         const std::string text = "Astabilní obvod se nepodařilo spustit: " + window.Error();
         MessageBoxW(nullptr, Widen(text).c_str(), kCaption, MB_OK | MB_ICONERROR);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes the wine prefixes of one test run in FOLDER: FOLDER/96 by one `wineboot -i` (about 5 s);
 # FOLDER/192, a copy of it whose screen density is 192 dpi (wine takes the density from its
-# registry, not from the X server); FOLDER/installer, a copy to install into; and
-# FOLDER/console, another copy for the programs without a window; FOLDER/pause, one more for the
-# window test of pausing, which runs beside the others. A prefix's wine processes share one
-# desktop, which the first of them opens on its display, so programs without a display never
-# share a prefix with a window.
+# registry, not from the X server); FOLDER/installer, a copy to install into; FOLDER/access,
+# another copy at 192 dpi, for the window that a screen reader's client reads; FOLDER/console,
+# another copy for the programs without a window; and FOLDER/pause, one more for the window
+# test of pausing, which runs beside the others. A prefix's wine processes share one desktop,
+# which the first of them opens on its display, so programs without a display never share a
+# prefix with a window.
 # usage: wine-prefix.sh FOLDER
 set -euo pipefail
 folder=$1
@@ -18,16 +19,18 @@ WINEPREFIX="$folder/96" wineserver -w
 touch "$folder/96/.prefix-made"
 # The copies share the unchanging files (some 700 MB) by hard links; the registry, which wine
 # rewrites, is copied.
-for copy in 192 installer console pause; do
+for copy in 192 installer access console pause; do
   cp -al "$folder/96" "$folder/$copy"
   for hive in "$folder/$copy"/*.reg; do
     rm "$hive"
     cp "$folder/96/$(basename "$hive")" "$hive"
   done
 done
-WINEPREFIX="$folder/192" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
-  /d 192 /f >/dev/null 2>&1
-WINEPREFIX="$folder/192" wineserver -w
+for dense in 192 access; do
+  WINEPREFIX="$folder/$dense" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+    /t REG_DWORD /d 192 /f >/dev/null 2>&1
+  WINEPREFIX="$folder/$dense" wineserver -w
+done
 # The console prefix serves several test programs at once. Its server is started here to stay
 # up until a minute after its last program: a server that exits on its own as the last program
 # ends can be found by one starting at that moment, which then fails with "recvmsg: Connection
