@@ -4,8 +4,15 @@
 // They ask this, never a control by its name.
 #pragma once
 
+#include "ui/Geometry.h"
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+namespace ui {
+class TControl;
+}
 
 namespace app {
 
@@ -13,6 +20,14 @@ namespace app {
 enum class TCircuitValue { R2, C2, R3, C1 };
 // The two halves of the circuit: T1 with R3 and C1, T2 with R2 and C2.
 enum class THalfCircuit { T1, T2 };
+// The controls that the keyboard reaches: START/STOP, the four spin controls, slow motion.
+enum class TShownControl { Start, R2, C2, R3, C1, SlowMotion };
+// The range of a spin control's position and its step.
+struct TValueRange {
+    std::int16_t Min = 0;
+    std::int16_t Max = 0;
+    std::int16_t Increment = 0;
+};
 
 class IShownFacts {
 public:
@@ -24,8 +39,13 @@ public:
     virtual std::int16_t Value(TCircuitValue value) const = 0;
     // The R*C*ln 2 readout of a half, e.g. "10,4 s" for T2's R2 and C2.
     virtual std::string_view TauReadout(THalfCircuit half) const = 0;
+    // Where that readout lies in the client area.
+    virtual ui::TRect ReadoutBounds(THalfCircuit half) const = 0;
     // The transistor that conducts while the circuit runs: 1, 2, or 0 for none.
     virtual int Conducting() const = 0;
+    // Which of the controls control is (one of the form's focus order), or none.
+    virtual std::optional<TShownControl> ControlOf(const ui::TControl* control) const = 0;
+    virtual TValueRange Range(TCircuitValue value) const = 0;
 };
 
 } // namespace app

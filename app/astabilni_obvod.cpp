@@ -317,12 +317,33 @@ std::int16_t TForm1::TFacts::Value(TCircuitValue value) const {
 std::string_view TForm1::TFacts::TauReadout(THalfCircuit half) const {
     return (half == THalfCircuit::T2 ? form_.Label20 : form_.Label31)->Caption();
 }
+ui::TRect TForm1::TFacts::ReadoutBounds(THalfCircuit half) const {
+    return (half == THalfCircuit::T2 ? form_.Label20 : form_.Label31)->ClientBounds();
+}
 int TForm1::TFacts::Conducting() const {
     // The half whose transistor conducts is the one in the on state; none while stopped.
     if (!Running()) return 0;
     if (form_.Sim.StateT1 == sim::StateOn) return 1;
     if (form_.Sim.StateT2 == sim::StateOn) return 2;
     return 0;
+}
+std::optional<TShownControl> TForm1::TFacts::ControlOf(const ui::TControl* control) const {
+    const std::pair<const ui::TControl*, TShownControl> controls[] = {
+        {form_.Panel2, TShownControl::Start}, {form_.UpDown2, TShownControl::R2},
+        {form_.UpDown3, TShownControl::C2},   {form_.UpDown4, TShownControl::R3},
+        {form_.UpDown5, TShownControl::C1},   {form_.Panel3, TShownControl::SlowMotion},
+    };
+    for (const auto& [shown, kind] : controls) {
+        if (control != nullptr && control == shown) return kind;
+    }
+    return std::nullopt;
+}
+TValueRange TForm1::TFacts::Range(TCircuitValue value) const {
+    const ui::TUpDown* control = value == TCircuitValue::R2   ? form_.UpDown2
+                                 : value == TCircuitValue::C2 ? form_.UpDown3
+                                 : value == TCircuitValue::R3 ? form_.UpDown4
+                                                              : form_.UpDown5;
+    return {control->Min(), control->Max(), control->Increment()};
 }
 
 } // namespace app

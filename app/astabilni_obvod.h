@@ -124,7 +124,10 @@ private:
         std::string_view StartCaption() const override;
         std::int16_t Value(TCircuitValue value) const override;
         std::string_view TauReadout(THalfCircuit half) const override;
+        ui::TRect ReadoutBounds(THalfCircuit half) const override;
         int Conducting() const override;
+        std::optional<TShownControl> ControlOf(const ui::TControl* control) const override;
+        TValueRange Range(TCircuitValue value) const override;
 
     private:
         const TForm1& form_;
