@@ -145,6 +145,7 @@ struct TAccessibility::TImpl {
         int Conducting = 0;
     };
 
+    void Embed();
     void Follow();
     void Read(TTold& told) const;
     static DBusHandlerResult Filter(DBusConnection*, DBusMessage* message, void* self);
@@ -193,6 +194,8 @@ struct TAccessibility::TImpl {
     std::vector<std::string> paths_;
     std::string registry_ = kRegistry;
     dbus_uint32_t embedSerial_ = 0;
+    // Whether the registry has answered the last Embed.
+    bool embedded_ = false;
     dbus_int32_t id_ = 0;
     TTold told_;
     TTold read_;
@@ -219,8 +222,18 @@ TAccessibility::TImpl::TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL
     }
     Read(told_);
     dbus_connection_add_filter(bus_->Connection(), Filter, this, nullptr);
-    // The registry learns of the application through its socket; its answer, the desktop that
-    // is the application's parent, comes as a reply later, and nothing waits for it.
+    // A registry that starts again (after it failed) says so, and is told of the application
+    // anew. Without an error to fill in, the rule is sent without waiting for the answer.
+    dbus_bus_add_match(bus_->Connection(),
+                       "type='signal',interface='org.a11y.atspi.Socket',member='Available'",
+                       nullptr);
+    Embed();
+    bus_->Flush();
+}
+
+// The registry learns of the application through its socket; its answer, the desktop that is
+// the application's parent, comes as a reply later, and nothing waits for it.
+void TAccessibility::TImpl::Embed() {
     DBusMessage* embed =
         dbus_message_new_method_call(kRegistry, kRootPath, "org.a11y.atspi.Socket", "Embed");
     if (embed == nullptr) return;
@@ -229,7 +242,6 @@ TAccessibility::TImpl::TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL
     AppendReference(&iter, bus_->UniqueName(), kRootPath);
     dbus_connection_send(bus_->Connection(), embed, &embedSerial_);
     dbus_message_unref(embed);
-    bus_->Flush();
 }
 
 TAccessibility::TImpl::~TImpl() {
@@ -429,6 +441,17 @@ DBusHandlerResult TAccessibility::TImpl::Filter(DBusConnection*, DBusMessage* me
                 dbus_message_iter_get_basic(&reference, &name);
                 if (name != nullptr && *name != '\0') impl.registry_ = name;
             }
+        }
+        impl.embedded_ = true;
+        return DBUS_HANDLER_RESULT_HANDLED;
+    }
+    // The registry that the application was embedded in says it is available as it starts, with
+    // the application's request still queued; only another one, started after it, needs telling.
+    if (dbus_message_is_signal(message, "org.a11y.atspi.Socket", "Available")) {
+        const char* sender = dbus_message_get_sender(message);
+        if (impl.embedded_ && sender != nullptr && impl.registry_ != sender) {
+            impl.embedded_ = false;
+            impl.Embed();
         }
         return DBUS_HANDLER_RESULT_HANDLED;
     }

@@ -32,9 +32,8 @@ public:
     bool TakeEvent(const SDL_Event& event) override;
     void EventsDone() override;
 
-    struct TImpl;
-
 private:
+    struct TImpl;
     std::unique_ptr<TImpl> impl_;
 };
 
