@@ -80,6 +80,30 @@ std::optional<std::string> CallForString(DBusConnection* connection, DBusMessage
     return result;
 }
 
+// Whether name has an owner on the bus; a bus that does not answer within half a second is
+// taken for one without (libdbus's own question would wait 25 s).
+bool HasOwner(DBusConnection* connection, const char* name) {
+    DBusMessage* call = dbus_message_new_method_call(
+        "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner");
+    if (call == nullptr) return false;
+    if (!dbus_message_append_args(call, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID)) {
+        dbus_message_unref(call);
+        return false;
+    }
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, 500, &error);
+    dbus_message_unref(call);
+    dbus_bool_t owned = FALSE;
+    if (reply != nullptr) {
+        if (!dbus_message_get_args(reply, &error, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID))
+            owned = FALSE;
+        dbus_message_unref(reply);
+    }
+    dbus_error_free(&error);
+    return owned;
+}
+
 // Asks the session bus for the accessibility bus, only when the bus's launcher already runs:
 // asking org.a11y.Bus itself would have the session bus start the launcher.
 std::optional<std::string> AccessibilityBusAddress() {
@@ -89,14 +113,11 @@ std::optional<std::string> AccessibilityBusAddress() {
     DBusConnection* connection = OpenPrivate(*session);
     if (connection == nullptr) return std::nullopt;
     std::optional<std::string> address;
-    DBusError error;
-    dbus_error_init(&error);
-    if (dbus_bus_name_has_owner(connection, "org.a11y.Bus", &error)) {
+    if (HasOwner(connection, "org.a11y.Bus")) {
         DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
                                                          "org.a11y.Bus", "GetAddress");
         if (call != nullptr) address = CallForString(connection, call, 1000);
     }
-    dbus_error_free(&error);
     Close(connection);
     if (address && address->empty()) return std::nullopt;
     return address;
