@@ -58,12 +58,14 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--window", window, *names], check=True)
 
 
+def applications():
+    return [app for app in pyatspi.Registry.getDesktop(0)
+            if app is not None and app.name == "Astabilní obvod"]
+
+
 def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "Astabilní obvod":
-            return app
-    return None
+    found = applications()
+    return found[0] if found else None
 
 
 def event_seen(kind, source=None, data=None):
@@ -77,6 +79,9 @@ for kind in ("object:state-changed:focused", "object:state-changed:showing",
     pyatspi.Registry.registerEventListener(record, kind)
 
 app = wait_for("the application on the accessibility bus", application)
+# Registered once: the registry, started by the program's own request, is not asked again.
+pump(0.5)
+expect("applications of that name", len(applications()), 1)
 expect("application", (app.getRole(), app.childCount), (pyatspi.ROLE_APPLICATION, 1))
 frame = app[0]
 expect("window", (frame.getRole(), frame.name), (pyatspi.ROLE_FRAME, "Astabilní obvod"))
