@@ -2,6 +2,7 @@
 
 #include "app/ShownFacts.h"
 #include "app/SpokenTexts.h"
+#include "platform/sdl/AccessibleTree.h"
 #include "platform/sdl/AtspiBus.h"
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -21,8 +23,6 @@ namespace {
 
 using app::ButtonAction;
 using app::CircuitValueOf;
-using app::ControlDescription;
-using app::ControlName;
 using app::Join;
 using app::ReadoutName;
 using app::RunNotice;
@@ -47,37 +47,7 @@ constexpr const char* kEventObject = "org.a11y.atspi.Event.Object";
 constexpr const char* kEventWindow = "org.a11y.atspi.Event.Window";
 constexpr const char* kEventFocus = "org.a11y.atspi.Event.Focus";
 
-// AT-SPI's numbers of the roles and states used here.
-enum class TRole : dbus_uint32_t {
-    Application = 75,
-    Frame = 23,
-    PushButton = 43,
-    ToggleButton = 62,
-    SpinButton = 52,
-    Label = 29,
-    Notification = 101,
-};
-enum TState : unsigned {
-    Active = 1,
-    Enabled = 8,
-    Focusable = 11,
-    Focused = 12,
-    Pressed = 20,
-    Resizable = 21,
-    Sensitive = 24,
-    Showing = 25,
-    Visible = 30,
-    ReadOnly = 43,
-};
 constexpr dbus_uint32_t kLayerWidget = 3, kLayerWindow = 7;
-
-// The objects: the application (the root), its window, the controls of the focus order, the
-// readouts of T2's and T1's halves, and the notification, numbered in that order.
-enum class TKind { Application, Window, Control, Readout, Notification };
-struct TNode {
-    TKind Kind;
-    int Index = 0; // into the focus order, or the readout: 0 for T2's half, 1 for T1's
-};
 
 void AppendString(DBusMessageIter* iter, const std::string& text) {
     const char* p = text.c_str();
@@ -106,25 +76,20 @@ void AppendVariantString(DBusMessageIter* iter, const std::string& text) {
     AppendVariant(iter, DBUS_TYPE_STRING, text.c_str());
 }
 
-// The role's name as AT-SPI names it, or in the Czech of AT-SPI's own translation.
-std::string RoleName(TRole role, bool czech) {
-    switch (role) {
-    case TRole::Application:
-        return czech ? "aplikace" : "application";
-    case TRole::Frame:
-        return czech ? "rám" : "frame";
-    case TRole::PushButton:
-        return czech ? "tlačítko" : "push button";
-    case TRole::ToggleButton:
-        return czech ? "přepínač" : "toggle button";
-    case TRole::SpinButton:
-        return czech ? "otáčecí tlačítko" : "spin button";
-    case TRole::Label:
-        return czech ? "popisek" : "label";
-    case TRole::Notification:
-        return czech ? "oznámení" : "notification";
+const char* InterfaceName(TInterface interface) {
+    switch (interface) {
+    case TInterface::Accessible:
+        return kAccessible;
+    case TInterface::Application:
+        return kApplication;
+    case TInterface::Component:
+        return kComponent;
+    case TInterface::Action:
+        return kAction;
+    case TInterface::Value:
+        return kValue;
     }
-    return "";
+    return kAccessible;
 }
 
 } // namespace
@@ -133,21 +98,8 @@ struct TAccessibility::TImpl {
     TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window);
     ~TImpl();
 
-    // Everything shown, as last told.
-    struct TTold {
-        int Focus = -1;
-        bool Active = false;
-        bool Running = false;
-        bool Slow = false;
-        std::string StartCaption;
-        std::array<std::int16_t, 4> Values{};
-        std::array<std::string, 2> Readouts;
-        int Conducting = 0;
-    };
-
     void Embed();
     void Follow();
-    void Read(TTold& told) const;
     static DBusHandlerResult Filter(DBusConnection*, DBusMessage* message, void* self);
     DBusMessage* Answer(DBusMessage* call);
     DBusMessage* AnswerProperties(DBusMessage* call, std::size_t node);
@@ -157,27 +109,8 @@ struct TAccessibility::TImpl {
     DBusMessage* AnswerAccessible(DBusMessage* call, std::size_t node, std::string_view member);
     DBusMessage* AnswerComponent(DBusMessage* call, std::size_t node, std::string_view member);
     DBusMessage* AnswerAction(DBusMessage* call, std::size_t node, std::string_view member);
-
     std::optional<std::size_t> NodeOf(const char* path) const;
     const char* PathOf(std::size_t node) const { return paths_[node].c_str(); }
-    std::size_t WindowNode() const { return 1; }
-    std::size_t ControlNode(int index) const { return 2 + static_cast<std::size_t>(index); }
-    std::size_t ReadoutNode(int half) const { return 2 + kinds_.size() + half; }
-    std::size_t NotificationNode() const { return 4 + kinds_.size(); }
-    std::size_t NodeCount() const { return 5 + kinds_.size(); }
-    TNode Node(std::size_t node) const;
-    std::optional<app::TShownControl> ControlKind(std::size_t node) const;
-    std::size_t Parent(std::size_t node) const { return node == 0 ? 0 : node == 1 ? 0 : 1; }
-    std::vector<std::size_t> Children(std::size_t node) const;
-    TRole Role(std::size_t node) const;
-    std::string Name(std::size_t node) const;
-    std::string Description(std::size_t node) const;
-    std::array<dbus_uint32_t, 2> States(std::size_t node) const;
-    std::vector<const char*> Interfaces(std::size_t node) const;
-    // The node's rectangle on the screen (coordType 0), in the window (1) or in its parent (2).
-    ui::TRect Extents(std::size_t node, dbus_uint32_t coordType) const;
-    ui::TRect DesignRect(std::size_t node) const;
-    bool Press(std::size_t node);
 
     void Emit(std::size_t node, const char* interface, const char* member, const char* detail,
               int detail1, const std::function<void(DBusMessageIter*)>& value);
@@ -185,42 +118,30 @@ struct TAccessibility::TImpl {
     void EmitName(std::size_t node);
     void Announce(const std::string& text);
 
-    ui::TForm& form_;
-    const app::IShownFacts& facts_;
-    SDL_Window* window_;
+    TAccessibleTree tree_;
     std::uint32_t wakeEvent_ = 0;
     std::unique_ptr<TAtspiBus> bus_;
-    std::vector<std::optional<app::TShownControl>> kinds_;
     std::vector<std::string> paths_;
     std::string registry_ = kRegistry;
     dbus_uint32_t embedSerial_ = 0;
     // Whether the registry has answered the last Embed.
     bool embedded_ = false;
     dbus_int32_t id_ = 0;
-    TTold told_;
-    TTold read_;
+    TShownState read_;
     // After START, whether a transistor has conducted yet.
     bool conductedSinceStart_ = false;
-    std::string notice_;
 };
 
 TAccessibility::TImpl::TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window)
-    : form_(form), facts_(facts), window_(window) {
+    : tree_(form, facts, window) {
     wakeEvent_ = SDL_RegisterEvents(1);
     if (wakeEvent_ == static_cast<std::uint32_t>(-1)) return;
     bus_ = TAtspiBus::ConnectIfRunning(wakeEvent_);
     if (!bus_) return;
-    for (const ui::TWinControl* control : form_.FocusOrder())
-        kinds_.push_back(facts_.ControlOf(control));
     paths_.emplace_back(kRootPath);
-    for (std::size_t node = 1; node < NodeCount(); ++node)
+    for (std::size_t node = 1; node < tree_.NodeCount(); ++node)
         paths_.push_back(std::string(kPathPrefix) + std::to_string(node));
-    for (TTold* told : {&told_, &read_}) {
-        told->StartCaption.reserve(16);
-        for (std::string& readout : told->Readouts)
-            readout.reserve(16);
-    }
-    Read(told_);
+    read_ = tree_.Told;
     dbus_connection_add_filter(bus_->Connection(), Filter, this, nullptr);
     // A registry that starts again (after it failed) says so, and is told of the application
     // anew. Without an error to fill in, the rule is sent without waiting for the answer.
@@ -248,182 +169,12 @@ TAccessibility::TImpl::~TImpl() {
     if (bus_) dbus_connection_remove_filter(bus_->Connection(), Filter, this);
 }
 
-// Allocates nothing: the strings keep their capacity, and most calls find nothing changed.
-void TAccessibility::TImpl::Read(TTold& told) const {
-    told.Focus = -1;
-    const auto& order = form_.FocusOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i] == form_.Focused()) told.Focus = static_cast<int>(i);
-    }
-    told.Active = window_ != nullptr && SDL_GetKeyboardFocus() == window_;
-    told.Running = facts_.Running();
-    told.Slow = facts_.SlowMotion();
-    told.StartCaption = facts_.StartCaption();
-    for (std::size_t i = 0; i < told.Values.size(); ++i)
-        told.Values[i] = facts_.Value(static_cast<app::TCircuitValue>(i));
-    told.Readouts[0] = facts_.TauReadout(app::THalfCircuit::T2);
-    told.Readouts[1] = facts_.TauReadout(app::THalfCircuit::T1);
-    told.Conducting = facts_.Conducting();
-}
-
-TNode TAccessibility::TImpl::Node(std::size_t node) const {
-    if (node == 0) return {TKind::Application};
-    if (node == 1) return {TKind::Window};
-    if (node < ReadoutNode(0)) return {TKind::Control, static_cast<int>(node - 2)};
-    if (node < NotificationNode()) return {TKind::Readout, static_cast<int>(node - ReadoutNode(0))};
-    return {TKind::Notification};
-}
-
-std::optional<app::TShownControl> TAccessibility::TImpl::ControlKind(std::size_t node) const {
-    const TNode n = Node(node);
-    if (n.Kind != TKind::Control) return std::nullopt;
-    return kinds_[static_cast<std::size_t>(n.Index)];
-}
-
 std::optional<std::size_t> TAccessibility::TImpl::NodeOf(const char* path) const {
     if (path == nullptr) return std::nullopt;
     for (std::size_t node = 0; node < paths_.size(); ++node) {
         if (paths_[node] == path) return node;
     }
     return std::nullopt;
-}
-
-std::vector<std::size_t> TAccessibility::TImpl::Children(std::size_t node) const {
-    if (node == 0) return {WindowNode()};
-    if (node != WindowNode()) return {};
-    std::vector<std::size_t> children;
-    for (std::size_t child = 2; child < NodeCount(); ++child)
-        children.push_back(child);
-    return children;
-}
-
-TRole TAccessibility::TImpl::Role(std::size_t node) const {
-    switch (Node(node).Kind) {
-    case TKind::Application:
-        return TRole::Application;
-    case TKind::Window:
-        return TRole::Frame;
-    case TKind::Readout:
-        return TRole::Label;
-    case TKind::Notification:
-        return TRole::Notification;
-    case TKind::Control:
-        break;
-    }
-    const std::optional<app::TShownControl> kind = ControlKind(node);
-    if (!kind || *kind == app::TShownControl::Start) return TRole::PushButton;
-    if (*kind == app::TShownControl::SlowMotion) return TRole::ToggleButton;
-    return TRole::SpinButton;
-}
-
-std::string TAccessibility::TImpl::Name(std::size_t node) const {
-    const TNode n = Node(node);
-    switch (n.Kind) {
-    case TKind::Application:
-    case TKind::Window:
-        return form_.Caption();
-    case TKind::Readout: {
-        const app::THalfCircuit half = n.Index == 0 ? app::THalfCircuit::T2 : app::THalfCircuit::T1;
-        return ReadoutName(half, facts_.TauReadout(half));
-    }
-    case TKind::Notification:
-        return notice_;
-    case TKind::Control:
-        break;
-    }
-    const std::optional<app::TShownControl> kind = ControlKind(node);
-    if (!kind) return "";
-    if (*kind == app::TShownControl::Start) return std::string(facts_.StartCaption());
-    return ControlName(*kind);
-}
-
-std::string TAccessibility::TImpl::Description(std::size_t node) const {
-    const std::optional<app::TShownControl> kind = ControlKind(node);
-    if (!kind) return "";
-    const std::optional<app::TCircuitValue> value = CircuitValueOf(*kind);
-    return ControlDescription(*kind, value ? facts_.Range(*value) : app::TValueRange{});
-}
-
-std::array<dbus_uint32_t, 2> TAccessibility::TImpl::States(std::size_t node) const {
-    std::array<dbus_uint32_t, 2> words{};
-    const auto set = [&words](unsigned state) { words[state / 32] |= 1u << (state % 32); };
-    const TNode n = Node(node);
-    if (n.Kind == TKind::Application) return words;
-    if (n.Kind == TKind::Notification) {
-        if (!notice_.empty()) {
-            set(Showing);
-            set(Visible);
-        }
-        return words;
-    }
-    for (const unsigned state : {Enabled, Sensitive, Showing, Visible})
-        set(state);
-    if (n.Kind == TKind::Window) {
-        set(Resizable);
-        if (told_.Active) set(Active);
-    } else if (n.Kind == TKind::Readout) {
-        set(ReadOnly);
-    } else {
-        set(Focusable);
-        if (told_.Focus == n.Index) set(Focused);
-        if (ControlKind(node) == app::TShownControl::SlowMotion && told_.Slow) set(Pressed);
-    }
-    return words;
-}
-
-std::vector<const char*> TAccessibility::TImpl::Interfaces(std::size_t node) const {
-    switch (Node(node).Kind) {
-    case TKind::Application:
-        return {kAccessible, kApplication};
-    case TKind::Window:
-    case TKind::Readout:
-        return {kAccessible, kComponent};
-    case TKind::Notification:
-        return {kAccessible};
-    case TKind::Control:
-        break;
-    }
-    if (Role(node) == TRole::SpinButton) return {kAccessible, kComponent, kValue};
-    return {kAccessible, kComponent, kAction};
-}
-
-ui::TRect TAccessibility::TImpl::DesignRect(std::size_t node) const {
-    const TNode n = Node(node);
-    if (n.Kind == TKind::Control)
-        return form_.FocusOrder()[static_cast<std::size_t>(n.Index)]->ClientBounds();
-    if (n.Kind == TKind::Readout)
-        return facts_.ReadoutBounds(n.Index == 0 ? app::THalfCircuit::T2 : app::THalfCircuit::T1);
-    return ui::TRect::FromBounds(0, 0, form_.ClientWidth(), form_.ClientHeight());
-}
-
-// The window shows the design at a whole factor from its corner, or centred on a full screen.
-ui::TRect TAccessibility::TImpl::Extents(std::size_t node, dbus_uint32_t coordType) const {
-    int x = 0, y = 0, w = form_.ClientWidth(), h = form_.ClientHeight();
-    if (window_ != nullptr) {
-        SDL_GetWindowPosition(window_, &x, &y);
-        SDL_GetWindowSize(window_, &w, &h);
-    }
-    if (node <= WindowNode()) {
-        return coordType == 0 ? ui::TRect::FromBounds(x, y, w, h)
-                              : ui::TRect::FromBounds(0, 0, w, h);
-    }
-    const int factor = std::max(1, std::min(w / form_.ClientWidth(), h / form_.ClientHeight()));
-    const int left = (w - form_.ClientWidth() * factor) / 2;
-    const int top = (h - form_.ClientHeight() * factor) / 2;
-    const ui::TRect d = DesignRect(node);
-    const int originX = coordType == 0 ? x : 0, originY = coordType == 0 ? y : 0;
-    return ui::TRect::FromBounds(originX + left + d.Left * factor, originY + top + d.Top * factor,
-                                 d.Width() * factor, d.Height() * factor);
-}
-
-// A button pressed as the mouse presses it, in its middle.
-bool TAccessibility::TImpl::Press(std::size_t node) {
-    if (Node(node).Kind != TKind::Control || Role(node) == TRole::SpinButton) return false;
-    const ui::TRect r = DesignRect(node);
-    const int x = r.Left + r.Width() / 2, y = r.Top + r.Height() / 2;
-    form_.PressAt(x, y);
-    form_.ReleaseAt(x, y);
-    return true;
 }
 
 DBusHandlerResult TAccessibility::TImpl::Filter(DBusConnection*, DBusMessage* message, void* self) {
@@ -555,27 +306,22 @@ DBusMessage* TAccessibility::TImpl::AnswerProperties(DBusMessage* call, std::siz
 // The properties of each interface, by name; false for one the node does not have.
 bool TAccessibility::TImpl::AppendProperty(DBusMessageIter* iter, std::size_t node,
                                            std::string_view interface, std::string_view property) {
-    const auto has = [this, node](const char* name) {
-        const std::vector<const char*> all = Interfaces(node);
-        return std::find_if(all.begin(), all.end(), [name](const char* i) {
-                   return std::strcmp(i, name) == 0;
-               }) != all.end();
-    };
     if (interface == kAccessible) {
         if (property == "Name") {
-            AppendVariantString(iter, Name(node));
+            AppendVariantString(iter, tree_.Name(node));
         } else if (property == "Description") {
-            AppendVariantString(iter, Description(node));
+            AppendVariantString(iter, tree_.Description(node));
         } else if (property == "Parent") {
             DBusMessageIter variant;
             dbus_message_iter_open_container(iter, DBUS_TYPE_VARIANT, "(so)", &variant);
             if (node == 0)
                 AppendReference(&variant, registry_, kRootPath);
             else
-                AppendReference(&variant, bus_->UniqueName(), PathOf(Parent(node)));
+                AppendReference(&variant, bus_->UniqueName(), PathOf(tree_.Parent(node)));
             dbus_message_iter_close_container(iter, &variant);
         } else if (property == "ChildCount") {
-            AppendVariant(iter, DBUS_TYPE_INT32, static_cast<dbus_int32_t>(Children(node).size()));
+            AppendVariant(iter, DBUS_TYPE_INT32,
+                          static_cast<dbus_int32_t>(tree_.Children(node).size()));
         } else if (property == "Locale") {
             AppendVariantString(iter, "cs_CZ");
         } else if (property == "AccessibleId") {
@@ -598,9 +344,9 @@ bool TAccessibility::TImpl::AppendProperty(DBusMessageIter* iter, std::size_t no
             return false;
         return true;
     }
-    if (interface == kValue && has(kValue)) {
-        const app::TCircuitValue value = *CircuitValueOf(*ControlKind(node));
-        const app::TValueRange range = facts_.Range(value);
+    if (interface == kValue && tree_.Has(node, TInterface::Value)) {
+        const app::TCircuitValue value = *CircuitValueOf(*tree_.ControlKind(node));
+        const app::TValueRange range = tree_.Facts().Range(value);
         double number = 0;
         if (property == "MinimumValue")
             number = range.Min;
@@ -609,16 +355,16 @@ bool TAccessibility::TImpl::AppendProperty(DBusMessageIter* iter, std::size_t no
         else if (property == "MinimumIncrement")
             number = range.Increment;
         else if (property == "CurrentValue")
-            number = facts_.Value(value);
+            number = tree_.Facts().Value(value);
         else if (property == "Text") {
-            AppendVariantString(iter, ValueText(value, facts_.Value(value)));
+            AppendVariantString(iter, ValueText(value, tree_.Facts().Value(value)));
             return true;
         } else
             return false;
         AppendVariant(iter, DBUS_TYPE_DOUBLE, number);
         return true;
     }
-    if (interface == kAction && has(kAction) && property == "NActions") {
+    if (interface == kAction && tree_.Has(node, TInterface::Action) && property == "NActions") {
         AppendVariant(iter, DBUS_TYPE_INT32, dbus_int32_t{1});
         return true;
     }
@@ -657,13 +403,13 @@ DBusMessage* TAccessibility::TImpl::AnswerAccessible(DBusMessage* call, std::siz
     if (member == "GetChildren") {
         DBusMessageIter array;
         dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "(so)", &array);
-        for (const std::size_t child : Children(node))
+        for (const std::size_t child : tree_.Children(node))
             AppendReference(&array, bus_->UniqueName(), PathOf(child));
         dbus_message_iter_close_container(&iter, &array);
     } else if (member == "GetChildAtIndex") {
         dbus_int32_t index = -1;
         dbus_message_get_args(call, nullptr, DBUS_TYPE_INT32, &index, DBUS_TYPE_INVALID);
-        const std::vector<std::size_t> children = Children(node);
+        const std::vector<std::size_t> children = tree_.Children(node);
         if (index >= 0 && static_cast<std::size_t>(index) < children.size())
             AppendReference(&iter, bus_->UniqueName(),
                             PathOf(children[static_cast<std::size_t>(index)]));
@@ -672,7 +418,7 @@ DBusMessage* TAccessibility::TImpl::AnswerAccessible(DBusMessage* call, std::siz
     } else if (member == "GetIndexInParent") {
         dbus_int32_t index = -1;
         if (node != 0) {
-            const std::vector<std::size_t> siblings = Children(Parent(node));
+            const std::vector<std::size_t> siblings = tree_.Children(tree_.Parent(node));
             const auto it = std::find(siblings.begin(), siblings.end(), node);
             index = static_cast<dbus_int32_t>(it - siblings.begin());
         }
@@ -682,16 +428,16 @@ DBusMessage* TAccessibility::TImpl::AnswerAccessible(DBusMessage* call, std::siz
         dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "(ua(so))", &array);
         dbus_message_iter_close_container(&iter, &array);
     } else if (member == "GetRole") {
-        const auto role = static_cast<dbus_uint32_t>(Role(node));
+        const auto role = static_cast<dbus_uint32_t>(tree_.Role(node));
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_UINT32, &role);
     } else if (member == "GetRoleName") {
-        AppendString(&iter, RoleName(Role(node), false));
+        AppendString(&iter, RoleName(tree_.Role(node), false));
     } else if (member == "GetLocalizedRoleName") {
-        AppendString(&iter, RoleName(Role(node), true));
+        AppendString(&iter, RoleName(tree_.Role(node), true));
     } else if (member == "GetState") {
         DBusMessageIter array;
         dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "u", &array);
-        for (const dbus_uint32_t word : States(node))
+        for (const dbus_uint32_t word : tree_.States(node))
             dbus_message_iter_append_basic(&array, DBUS_TYPE_UINT32, &word);
         dbus_message_iter_close_container(&iter, &array);
     } else if (member == "GetAttributes") {
@@ -704,19 +450,21 @@ DBusMessage* TAccessibility::TImpl::AnswerAccessible(DBusMessage* call, std::siz
             dbus_message_iter_close_container(&dict, &entry);
         };
         // A screen reader speaks the value in words rather than as a bare number.
-        if (Role(node) == TRole::SpinButton) {
-            const app::TCircuitValue value = *CircuitValueOf(*ControlKind(node));
-            attribute("valuetext", ValueText(value, facts_.Value(value)));
+        if (tree_.Role(node) == TRole::SpinButton) {
+            const app::TCircuitValue value = *CircuitValueOf(*tree_.ControlKind(node));
+            attribute("valuetext", ValueText(value, tree_.Facts().Value(value)));
         }
-        if (Role(node) == TRole::Notification) attribute("live", "polite");
+        if (tree_.Role(node) == TRole::Notification) attribute("live", "polite");
         dbus_message_iter_close_container(&iter, &dict);
     } else if (member == "GetApplication") {
         AppendReference(&iter, bus_->UniqueName(), kRootPath);
     } else if (member == "GetInterfaces") {
         DBusMessageIter array;
         dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "s", &array);
-        for (const char* interface : Interfaces(node))
-            dbus_message_iter_append_basic(&array, DBUS_TYPE_STRING, &interface);
+        for (const TInterface interface : tree_.Interfaces(node)) {
+            const char* name = InterfaceName(interface);
+            dbus_message_iter_append_basic(&array, DBUS_TYPE_STRING, &name);
+        }
         dbus_message_iter_close_container(&iter, &array);
     } else {
         dbus_message_unref(reply);
@@ -727,7 +475,7 @@ DBusMessage* TAccessibility::TImpl::AnswerAccessible(DBusMessage* call, std::siz
 
 DBusMessage* TAccessibility::TImpl::AnswerComponent(DBusMessage* call, std::size_t node,
                                                     std::string_view member) {
-    if (Node(node).Kind == TKind::Application || Node(node).Kind == TKind::Notification)
+    if (tree_.Node(node).Kind == TKind::Application || tree_.Node(node).Kind == TKind::Notification)
         return nullptr;
     DBusMessage* reply = dbus_message_new_method_return(call);
     DBusMessageIter iter;
@@ -739,12 +487,12 @@ DBusMessage* TAccessibility::TImpl::AnswerComponent(DBusMessage* call, std::size
                               DBUS_TYPE_UINT32, &coordType, DBUS_TYPE_INVALID);
     };
     const auto contains = [this, &x, &y, &coordType](std::size_t n) {
-        const ui::TRect r = Extents(n, coordType);
+        const ui::TRect r = tree_.Extents(n, coordType);
         return x >= r.Left && y >= r.Top && x < r.Right && y < r.Bottom;
     };
     if (member == "GetExtents") {
         dbus_message_get_args(call, nullptr, DBUS_TYPE_UINT32, &coordType, DBUS_TYPE_INVALID);
-        const ui::TRect r = Extents(node, coordType);
+        const ui::TRect r = tree_.Extents(node, coordType);
         DBusMessageIter box;
         dbus_message_iter_open_container(&iter, DBUS_TYPE_STRUCT, nullptr, &box);
         for (const dbus_int32_t v : {r.Left, r.Top, r.Width(), r.Height()})
@@ -752,7 +500,7 @@ DBusMessage* TAccessibility::TImpl::AnswerComponent(DBusMessage* call, std::size
         dbus_message_iter_close_container(&iter, &box);
     } else if (member == "GetPosition" || member == "GetSize") {
         dbus_message_get_args(call, nullptr, DBUS_TYPE_UINT32, &coordType, DBUS_TYPE_INVALID);
-        const ui::TRect r = Extents(node, coordType);
+        const ui::TRect r = tree_.Extents(node, coordType);
         const dbus_int32_t a = member == "GetSize" ? r.Width() : r.Left;
         const dbus_int32_t b = member == "GetSize" ? r.Height() : r.Top;
         dbus_message_append_args(reply, DBUS_TYPE_INT32, &a, DBUS_TYPE_INT32, &b,
@@ -764,26 +512,21 @@ DBusMessage* TAccessibility::TImpl::AnswerComponent(DBusMessage* call, std::size
     } else if (member == "GetAccessibleAtPoint") {
         point();
         std::optional<std::size_t> found;
-        for (const std::size_t child : Children(node)) {
-            if (Node(child).Kind != TKind::Notification && contains(child)) found = child;
+        for (const std::size_t child : tree_.Children(node)) {
+            if (tree_.Node(child).Kind != TKind::Notification && contains(child)) found = child;
         }
         if (found)
             AppendReference(&iter, bus_->UniqueName(), PathOf(*found));
         else
             AppendReference(&iter, "", kNullPath);
     } else if (member == "GetLayer") {
-        const dbus_uint32_t layer = node == WindowNode() ? kLayerWindow : kLayerWidget;
+        const dbus_uint32_t layer = node == tree_.WindowNode() ? kLayerWindow : kLayerWidget;
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_UINT32, &layer);
     } else if (member == "GetMDIZOrder") {
         const dbus_int16_t order = 0;
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_INT16, &order);
     } else if (member == "GrabFocus") {
-        const TNode n = Node(node);
-        dbus_bool_t done = FALSE;
-        if (n.Kind == TKind::Control) {
-            form_.SetFocus(form_.FocusOrder()[static_cast<std::size_t>(n.Index)], true);
-            done = TRUE;
-        }
+        const dbus_bool_t done = tree_.GrabFocus(node);
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_BOOLEAN, &done);
     } else if (member == "GetAlpha") {
         const double alpha = 1.0;
@@ -797,9 +540,7 @@ DBusMessage* TAccessibility::TImpl::AnswerComponent(DBusMessage* call, std::size
 
 DBusMessage* TAccessibility::TImpl::AnswerAction(DBusMessage* call, std::size_t node,
                                                  std::string_view member) {
-    const std::vector<const char*> interfaces = Interfaces(node);
-    if (std::find(interfaces.begin(), interfaces.end(), kAction) == interfaces.end())
-        return nullptr;
+    if (!tree_.Has(node, TInterface::Action)) return nullptr;
     DBusMessage* reply = dbus_message_new_method_return(call);
     DBusMessageIter iter;
     dbus_message_iter_init_append(reply, &iter);
@@ -824,7 +565,7 @@ DBusMessage* TAccessibility::TImpl::AnswerAction(DBusMessage* call, std::size_t 
     } else if (member == "DoAction") {
         dbus_int32_t index = -1;
         dbus_message_get_args(call, nullptr, DBUS_TYPE_INT32, &index, DBUS_TYPE_INVALID);
-        const dbus_bool_t done = index == 0 && Press(node);
+        const dbus_bool_t done = index == 0 && tree_.Press(node);
         dbus_message_iter_append_basic(&iter, DBUS_TYPE_BOOLEAN, &done);
     } else {
         dbus_message_unref(reply);
@@ -860,7 +601,7 @@ void TAccessibility::TImpl::EmitState(std::size_t node, const char* state, bool 
 }
 
 void TAccessibility::TImpl::EmitName(std::size_t node) {
-    const std::string name = Name(node);
+    const std::string name = tree_.Name(node);
     Emit(node, kEventObject, "PropertyChange", "accessible-name", 0,
          [&name](DBusMessageIter* iter) { AppendVariantString(iter, name); });
 }
@@ -868,39 +609,39 @@ void TAccessibility::TImpl::EmitName(std::size_t node) {
 // The notification takes the text as its name and shows itself, which a screen reader speaks
 // (Orca speaks a notification that appears, wherever the focus is).
 void TAccessibility::TImpl::Announce(const std::string& text) {
-    notice_ = text;
-    EmitName(NotificationNode());
-    EmitState(NotificationNode(), "showing", true);
+    tree_.Notice = text;
+    EmitName(tree_.NotificationNode());
+    EmitState(tree_.NotificationNode(), "showing", true);
 }
 
 void TAccessibility::TImpl::Follow() {
-    Read(read_);
-    TTold& was = told_;
-    const TTold& now = read_;
+    tree_.Read(read_);
+    TShownState& was = tree_.Told;
+    const TShownState& now = read_;
     if (now.Focus == was.Focus && now.Active == was.Active && now.Running == was.Running &&
         now.Slow == was.Slow && now.StartCaption == was.StartCaption && now.Values == was.Values &&
         now.Readouts == was.Readouts && now.Conducting == was.Conducting)
         return;
-    const TTold before = was;
+    const TShownState before = was;
     was = now; // the states the events report are those of now
     if (now.Active != before.Active) {
-        EmitState(WindowNode(), "active", now.Active);
-        const std::string name = form_.Caption();
-        Emit(WindowNode(), kEventWindow, now.Active ? "Activate" : "Deactivate", "", 0,
+        EmitState(tree_.WindowNode(), "active", now.Active);
+        const std::string name = tree_.Form().Caption();
+        Emit(tree_.WindowNode(), kEventWindow, now.Active ? "Activate" : "Deactivate", "", 0,
              [&name](DBusMessageIter* iter) { AppendVariantString(iter, name); });
     }
     if (now.Focus != before.Focus || (now.Active && !before.Active)) {
         if (before.Focus >= 0 && before.Focus != now.Focus)
-            EmitState(ControlNode(before.Focus), "focused", false);
+            EmitState(tree_.ControlNode(before.Focus), "focused", false);
         if (now.Focus >= 0) {
-            EmitState(ControlNode(now.Focus), "focused", true);
-            Emit(ControlNode(now.Focus), kEventFocus, "Focus", "", 0, nullptr);
+            EmitState(tree_.ControlNode(now.Focus), "focused", true);
+            Emit(tree_.ControlNode(now.Focus), kEventFocus, "Focus", "", 0, nullptr);
         }
     }
-    for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        if (!kinds_[i]) continue;
-        const app::TShownControl kind = *kinds_[i];
-        const std::size_t node = ControlNode(static_cast<int>(i));
+    for (std::size_t i = 0; i < tree_.Kinds().size(); ++i) {
+        if (!tree_.Kinds()[i]) continue;
+        const app::TShownControl kind = *tree_.Kinds()[i];
+        const std::size_t node = tree_.ControlNode(static_cast<int>(i));
         if (kind == app::TShownControl::Start && now.StartCaption != before.StartCaption)
             EmitName(node);
         if (kind == app::TShownControl::SlowMotion && now.Slow != before.Slow)
@@ -917,7 +658,7 @@ void TAccessibility::TImpl::Follow() {
     for (int half = 0; half < 2; ++half) {
         if (now.Readouts[static_cast<std::size_t>(half)] !=
             before.Readouts[static_cast<std::size_t>(half)])
-            EmitName(ReadoutNode(half));
+            EmitName(tree_.ReadoutNode(half));
     }
     std::string notice;
     if (now.Running != before.Running) {
