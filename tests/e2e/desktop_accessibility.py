@@ -126,20 +126,20 @@ expect("START inside the window",
        outer.y <= inner.y and inner.y + inner.height <= outer.y + outer.height and
        inner.width > 0, True)
 
-# Tab twice: START, then R2 has the focus; Up steps R2 from 300 to 400 kΩ, and T2's readout
-# becomes 400 kΩ · 50 µF · ln 2 = 13,9 s.
+# Tab twice: START, then R2 has the focus; Down steps R2 from 300 to 200 kΩ, and T2's readout
+# becomes 200 kΩ · 50 µF · ln 2 = 6,9 s (which also makes the first switching come sooner).
 key("Tab")
 wait_for("START focused", lambda: event_seen("object:state-changed:focused", "START"))
 expect("START focused", start.getState().contains(pyatspi.STATE_FOCUSED), True)
 key("Tab")
 wait_for("R2 focused", lambda: event_seen("object:state-changed:focused", "Odpor R2"))
 expect("START no longer focused", start.getState().contains(pyatspi.STATE_FOCUSED), False)
-key("Up")
+key("Down")
 wait_for("R2's value to change",
          lambda: event_seen("object:property-change:accessible-value", "Odpor R2"))
-expect("R2 after Up", value(r2), (400.0, 100.0, 500.0, 100.0, ["valuetext:400 kiloohmů"]))
-wait_for("T2's readout to change", lambda: readout_t2.name.endswith("13,9 sekundy"))
-expect("T2's readout", readout_t2.name, "R2 krát C2 krát logaritmus dvou je 13,9 sekundy")
+expect("R2 after Down", value(r2), (200.0, 100.0, 500.0, 100.0, ["valuetext:200 kiloohmů"]))
+wait_for("T2's readout to change", lambda: readout_t2.name.endswith("6,9 sekundy"))
+expect("T2's readout", readout_t2.name, "R2 krát C2 krát logaritmus dvou je 6,9 sekundy")
 
 # Back to START and Space: the button is named STOP, and the notification tells of the run
 # and of the transistor that conducts first, then of the first switching.
@@ -148,10 +148,10 @@ wait_for("START to become STOP",
          lambda: event_seen("object:property-change:accessible-name", None, "STOP"))
 expect("the button's name", start.name, "STOP")
 wait_for("the notice of the run", lambda: notice.name.startswith("Obvod běží."))
-expect("the notice of the run", notice.name, "Obvod běží. Vede T1, T2 je zavřený.")
+expect("the notice of the run", notice.name, "Obvod běží. Vede T2, T1 je zavřený.")
 expect("notification showing", notice.getState().contains(pyatspi.STATE_SHOWING), True)
 wait_for("the notice of the switching", lambda: notice.name.startswith("Přepnul"), 30)
-expect("the notice of the switching", notice.name, "Přepnul: vede T2, T1 je zavřený.")
+expect("the notice of the switching", notice.name, "Přepnul: vede T1, T2 je zavřený.")
 key("space")
 wait_for("the notice of STOP", lambda: notice.name == "Obvod je zastavený.")
 expect("the button's name after STOP", start.name, "START")
