@@ -393,8 +393,8 @@ int TForm1::TFacts::Conducting() const {
     if (form_.Sim.StateT2 == sim::StateOn) return 2;
     return 0;
 }
-std::optional<TShownControl> TForm1::TFacts::ControlOf(const ui::TWinControl& control) const {
-    const std::pair<const ui::TWinControl*, TShownControl> controls[] = {
+std::optional<TShownControl> TForm1::TFacts::ControlOf(const ui::TControl& control) const {
+    const std::pair<const ui::TControl*, TShownControl> controls[] = {
         {form_.Panel2, TShownControl::StartStop}, {form_.UpDown2, TShownControl::R2},
         {form_.UpDown3, TShownControl::C2},       {form_.UpDown4, TShownControl::R3},
         {form_.UpDown5, TShownControl::C1},       {form_.Panel3, TShownControl::SlowMotion},
@@ -403,8 +403,16 @@ std::optional<TShownControl> TForm1::TFacts::ControlOf(const ui::TWinControl& co
         if (c == &control) return shown;
     return std::nullopt;
 }
+// In client pixels: the labels stand in Panel1, whose place in the window is its own.
 ui::TRect TForm1::TFacts::TauReadoutBounds(THalfCircuit half) const {
-    return (half == THalfCircuit::T2 ? form_.Label20 : form_.Label31)->BoundsRect();
+    return (half == THalfCircuit::T2 ? form_.Label20 : form_.Label31)->ClientBounds();
+}
+TValueRange TForm1::TFacts::Range(TCircuitValue value) const {
+    const ui::TUpDown* control = value == TCircuitValue::R2   ? form_.UpDown2
+                                 : value == TCircuitValue::C2 ? form_.UpDown3
+                                 : value == TCircuitValue::R3 ? form_.UpDown4
+                                                              : form_.UpDown5;
+    return {control->Min(), control->Max(), control->Increment()};
 }
 
 } // namespace app

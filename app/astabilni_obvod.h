@@ -168,8 +168,9 @@ private:
         std::int16_t Value(TCircuitValue value) const override;
         std::string_view TauReadout(THalfCircuit half) const override;
         int Conducting() const override;
-        std::optional<TShownControl> ControlOf(const ui::TWinControl& control) const override;
+        std::optional<TShownControl> ControlOf(const ui::TControl& control) const override;
         ui::TRect TauReadoutBounds(THalfCircuit half) const override;
+        TValueRange Range(TCircuitValue value) const override;
 
     private:
         const TForm1& form_;

@@ -6,13 +6,16 @@
 # axe-core) from their lock file.
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
-                libharfbuzz-bin)
+build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libdbus-1-dev libstb-dev
+                fonts-liberation2 libharfbuzz-bin)
 # x11-xserver-utils: xrefresh, whose expose tells the window tests when the program has caught up.
 # fluxbox: a second window manager beside openbox for the window destroyed from outside.
+# dbus-daemon, dbus-bin, at-spi2-core, python3-pyatspi: a session with the accessibility bus, and
+# pyatspi to ask it what a screen reader finds of the window.
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils openbox
                fluxbox x11-xserver-utils desktop-file-utils appstream appstream-compose lintian clang-14
-               libclang-rt-14-dev librsvg2-bin libxml2-utils)
+               libclang-rt-14-dev librsvg2-bin libxml2-utils dbus-daemon dbus-bin at-spi2-core
+               python3-pyatspi)
 package_packages=(dpkg-dev file)
 web_packages=(emscripten)
 # wine64 runs the 64-bit Windows programs; wine brings the `wine` command that starts them.

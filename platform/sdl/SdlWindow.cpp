@@ -296,6 +296,7 @@ TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
         timers.SetNow(now);
         while (form_.RunNextTimer(now)) {
         }
+        if (companion_ != nullptr) companion_->EventsDone();
         SDL_Event event;
         const auto deadline = timers.NextDeadline();
         const bool got =
@@ -305,6 +306,7 @@ TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
         if (!got) continue;
         timers.SetNow(static_cast<std::int64_t>(SDL_GetTicks64()));
         if (WindowDestroyed(event)) return TEnd::Destroyed;
+        if (companion_ != nullptr && companion_->TakeEvent(event)) continue;
         switch (event.type) {
         case SDL_QUIT:
             return TEnd::Closed;

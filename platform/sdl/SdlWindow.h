@@ -21,8 +21,19 @@
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
+
+// What the event loop serves beside the form (the accessibility bus): it sees each event first
+// and may take it as its own, and it hears when the loop has handled everything so far and is
+// about to wait.
+class ILoopCompanion {
+public:
+    virtual ~ILoopCompanion() = default;
+    virtual bool TakeEvent(const SDL_Event& event) = 0;
+    virtual void EventsDone() = 0;
+};
 
 class TSdlWindow final : public ui::IPresenter {
 public:
@@ -35,6 +46,8 @@ public:
     // returns false with the reason in Error().
     bool Open(int left, int top);
     const std::string& Error() const { return error_; }
+    SDL_Window* Handle() const { return window_; }
+    void SetCompanion(ILoopCompanion* companion) { companion_ = companion; }
     // How the event loop ended: the user or the desktop closed the window, or another program
     // destroyed it.
     enum class TEnd { Closed, Destroyed };
@@ -72,6 +85,7 @@ private:
     int screenFactor_ = 1; // the factor of the screen's density
     int zoomFactor_ = 1;   // the windowed factor, from the screen's and the zoom keys
     bool fullScreen_ = false;
+    ILoopCompanion* companion_ = nullptr;
     std::string error_;
 };
 

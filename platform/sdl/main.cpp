@@ -1,6 +1,7 @@
 // Astabilní obvod on the desktop: builds the main window and runs it until it is closed.
 #include "app/CommandLine.h"
 #include "app/astabilni_obvod.h"
+#include "platform/sdl/Accessibility.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", app::kProgramName, window.Error().c_str());
         return 1;
     }
+    platform::TAccessibility accessibility(form, form.Facts(), window.Handle());
+    window.SetCompanion(&accessibility);
     // Another program may destroy the window; the program then ends as if it had been closed.
     if (window.RunEventLoop() == platform::TSdlWindow::TEnd::Destroyed)
         std::fprintf(stderr, "%s: the window was closed by another program\n", app::kProgramName);
