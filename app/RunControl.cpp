@@ -35,6 +35,7 @@ void TForm1::StartRun() {
     Panel2->SetCaption(std::string(Text(TTextId::Stop)));
     ShowPressed(*Panel2, true);
     sim::WriteStartCondition(Sim, Traces, R2(), R3());
+    conduction_.Start(Sim);
     display_->ShowStart(Sim);
 }
 

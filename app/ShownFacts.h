@@ -1,7 +1,8 @@
 // What the window shows, as the platforms read it for what they tell besides the pixels (the
 // web page's accessible names and live readouts): whether the circuit runs, the buttons'
-// captions and looks, the four circuit values, the two readouts and the conducting transistor.
-// They ask this, never a control by its name.
+// captions and looks, the four circuit values, the two readouts and the conducting transistor,
+// and for a description of the running circuit what each half's capacitor and voltmeter show
+// and how long the transistors conducted. They ask this, never a control by its name.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,26 @@ namespace app {
 enum class TCircuitValue { R2, C2, R3, C1 };
 // The two halves of the circuit: T1 with R3 and C1, T2 with R2 and C2.
 enum class THalfCircuit { T1, T2 };
+
+// A coupling capacitor's plates: the one on a collector (C2's on T1's, C1's on T2's) and the one
+// on a base (C2's on T2's, C1's on T1's).
+enum class TPlate { Collector, Base };
+// Where a voltmeter's needle stands: at rest (its transistor conducts, u_ce near zero), at full
+// scale (its transistor is off and its collector at the supply voltage), or between.
+enum class TNeedle { Rest, Middle, Full };
+
+// What the schematic shows of one half while the circuit runs: its coupling capacitor (C1 for
+// T1, C2 for T2) and the voltmeter across its transistor.
+struct THalfShown {
+    // The capacitor charges through the half's base resistor (R3 for C1, R2 for C2) while its
+    // transistor is off; otherwise it recovers through the other half's collector resistor.
+    bool Charging = false;
+    TPlate PositivePlate = TPlate::Collector;
+    // The capacitor's voltage in percent of the supply voltage, 0 to 100.
+    int VoltagePercent = 0;
+    TNeedle Meter = TNeedle::Rest;
+    bool operator==(const THalfShown&) const = default;
+};
 
 class IShownFacts {
 public:
@@ -26,6 +47,12 @@ public:
     virtual std::string_view TauReadout(THalfCircuit half) const = 0;
     // The transistor that conducts while the circuit runs: 1, 2, or 0 for none.
     virtual int Conducting() const = 0;
+    // Model ticks (200 ms of the circuit's time each, in slow motion too) since the conducting
+    // transistor turned on, or since START; 0 while stopped.
+    virtual std::int32_t ConductingTicks() const = 0;
+    // The ticks of the half's transistor's last whole conduction in this run; 0 before one ended.
+    virtual std::int32_t LastConductingTicks(THalfCircuit half) const = 0;
+    virtual THalfShown Shown(THalfCircuit half) const = 0;
 };
 
 } // namespace app

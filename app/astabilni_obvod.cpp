@@ -254,6 +254,7 @@ void TForm1::FormCreate(ui::TObject*) {
 // drawn again; the frame is the same either way.
 void TForm1::Timer1Timer(ui::TObject*) {
     sim::SimulationTick(Sim, Traces, sim::TFixedParameters(R2(), C2(), R3(), C1()));
+    conduction_.Tick(Sim);
     display_->ShowTick(Sim, Traces);
 }
 

@@ -4,6 +4,7 @@
 // STOP and the spin controls change the model and tell the display what to show.
 #pragma once
 
+#include "app/ConductionClock.h"
 #include "app/FormDesign.h"
 #include "app/ShownFacts.h"
 #include "app/Texts.h"
@@ -125,6 +126,9 @@ private:
         std::int16_t Value(TCircuitValue value) const override;
         std::string_view TauReadout(THalfCircuit half) const override;
         int Conducting() const override;
+        std::int32_t ConductingTicks() const override;
+        std::int32_t LastConductingTicks(THalfCircuit half) const override;
+        THalfShown Shown(THalfCircuit half) const override;
 
     private:
         const TForm1& form_;
@@ -149,6 +153,7 @@ private:
     std::vector<std::pair<std::string_view, ui::TLabel*>> labels_;
     std::unique_ptr<ui::TTimer> timer1_;
     std::optional<view::TCircuitDisplay> display_;
+    TConductionClock conduction_;
     TFacts facts_{*this};
 };
 

@@ -2,7 +2,7 @@
 //   click X Y | press X Y | release X Y   a left-button event at client pixel (X, Y)
 //   key NAME | keydown NAME | keyup NAME  a key pressed and released, pressed, or released
 //                                         (Tab, Shift+Tab, space, Return, Up, Down, Prior,
-//                                         Next, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
+//                                         Next, Home, End, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
 //   advance MS                            move the virtual clock on by MS milliseconds
 //   png FILE                              write the client area as a PNG
 //   state                                 print the state as one line of JSON

@@ -1,8 +1,9 @@
 // Keys as the backends hand them to the form: the few that the window's controls answer (Tab
 // moves the focus, Space and Return press a button, the arrows and the page keys step a spin
-// control) and the zoom keys that the desktop windows answer themselves. Names follow X11's key
-// symbols ("Tab", "space", "Return", "Up", "Prior", ...) with "Shift+" and "Ctrl+" in front, in
-// any case, so that a line of the headless driver reads like an xdotool command.
+// control, Home and End set it to its least and greatest value) and the zoom keys that the desktop
+// windows answer themselves. Names follow X11's key symbols ("Tab", "space", "Return", "Up",
+// "Prior", ...) with "Shift+" and "Ctrl+" in front, in any case, so that a line of the headless
+// driver reads like an xdotool command.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace ui {
 
-enum class TKey { Tab, Space, Return, Up, Down, Prior, Next, Plus, Minus, Zero, F11 };
+enum class TKey { Tab, Space, Return, Up, Down, Prior, Next, Home, End, Plus, Minus, Zero, F11 };
 
 struct TKeyStroke {
     TKey Key = TKey::Tab;

@@ -34,6 +34,7 @@ std::optional<ui::TKeyStroke> KeyStrokeOf(int sym, int scancode, int modifiers) 
         {SDLK_RETURN, ui::TKey::Return},  {SDLK_KP_ENTER, ui::TKey::Return},
         {SDLK_UP, ui::TKey::Up},          {SDLK_DOWN, ui::TKey::Down},
         {SDLK_PAGEUP, ui::TKey::Prior},   {SDLK_PAGEDOWN, ui::TKey::Next},
+        {SDLK_HOME, ui::TKey::Home},      {SDLK_END, ui::TKey::End},
         {SDLK_PLUS, ui::TKey::Plus},      {SDLK_EQUALS, ui::TKey::Plus},
         {SDLK_KP_PLUS, ui::TKey::Plus},   {SDLK_MINUS, ui::TKey::Minus},
         {SDLK_KP_MINUS, ui::TKey::Minus}, {SDLK_0, ui::TKey::Zero},
