@@ -23,8 +23,8 @@ std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
 std::int32_t focusBounds[4] = {0, 0, 0, 0};
 
 // The keys that the page passes on, by the numbers it uses: Tab moves the page's own focus.
-constexpr ui::TKey PageKeys[] = {ui::TKey::Space, ui::TKey::Return, ui::TKey::Up,
-                                 ui::TKey::Down,  ui::TKey::Prior,  ui::TKey::Next};
+constexpr ui::TKey PageKeys[] = {ui::TKey::Space, ui::TKey::Return, ui::TKey::Up,   ui::TKey::Down,
+                                 ui::TKey::Prior, ui::TKey::Next,   ui::TKey::Home, ui::TKey::End};
 
 } // namespace
 
@@ -57,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE void astabilni_cancel_press(double now) {
 }
 
 // A key on the element of the focused control: key is 0 Space, 1 Return, 2 Up, 3 Down,
-// 4 Page Up, 5 Page Down; anything else is ignored.
+// 4 Page Up, 5 Page Down, 6 Home, 7 End; anything else is ignored.
 EMSCRIPTEN_KEEPALIVE void astabilni_key(int key, int down, double now) {
     if (!session || key < 0 || key >= static_cast<int>(std::size(PageKeys))) return;
     session->KeyAt({PageKeys[key]}, down != 0, now);
@@ -91,6 +91,12 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_focus_bounds(int index) {
 EMSCRIPTEN_KEEPALIVE const char* astabilni_accessible_state() {
     const std::string* state = session ? session->ChangedAccessibleState() : nullptr;
     return state ? state->c_str() : nullptr;
+}
+
+// What a description of the running circuit needs (see TWebSession::DescribedState), as UTF-8
+// text that stays valid until the next call. Made only when asked for, never by a tick.
+EMSCRIPTEN_KEEPALIVE const char* astabilni_described_state() {
+    return session ? session->DescribedState().c_str() : "";
 }
 
 // The next timer deadline in the page's milliseconds, or -1 while no timer is enabled.
