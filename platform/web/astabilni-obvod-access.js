@@ -7,7 +7,7 @@
 // on the desktop; Home and End set a spin button's least and greatest value. The spin buttons
 // are named with their kind and grouped by the half they set, each group with its readout in
 // words. A polite live region answers START, STOP, the slow motion, a changed readout and each
-// switching of the transistors, and says nothing at load; "Popis stavu" (and the key P)
+// switching of the transistors, and says nothing at load; "Popis stavu" (and Alt+P)
 // describes the state in a few sentences, "Klávesy" (and the key ?) lists the keys. A short
 // description of what the picture shows follows each switching, and a narrow screen gets large
 // tap targets that click the controls as a finger on the canvas would.
@@ -123,12 +123,12 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
   const slowTap = tapTarget('Zpomalení', centre(bounds(5)), 'wide');
 
   const base = 'Schéma astabilního klopného obvodu se dvěma tranzistory a pod ním šest průběhů ' +
-               'napětí: u_C1, u_be1 a u_ce1 poloviny s tranzistorem T1, u_C2, u_be2 a u_ce2 ' +
-               'poloviny s tranzistorem T2.';
+               'napětí, nahoře napětí na kondenzátoru C1, na bázi a na kolektoru tranzistoru T1, ' +
+               'dole totéž pro C2 a T2.';
   function describe(running, conducting) {
-    if (!running) return `${base} Obvod stojí; spustí ho tlačítko START.`;
-    if (conducting === '1') return `${base} Obvod běží: vede tranzistor T1, T2 je zavřený.`;
-    if (conducting === '2') return `${base} Obvod běží: vede tranzistor T2, T1 je zavřený.`;
+    if (!running) return `${base} Obvod stojí, spustí ho tlačítko START.`;
+    if (conducting === '1') return `${base} Obvod běží, vede tranzistor T1, T2 je zavřený.`;
+    if (conducting === '2') return `${base} Obvod běží, vede tranzistor T2, T1 je zavřený.`;
     return `${base} Obvod běží.`;
   }
   // Text and attributes are written only when they change, so that the live region and the
@@ -207,35 +207,56 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
     const described = told.running
       ? czech.parseDescribed(m.UTF8ToString(m._astabilni_described_state()))
       : null;
-    stateRegion.replaceChildren(...czech.describe(told, described).map((sentences) => {
+    // Shown in paragraphs with decimal commas; told to the screen reader as one text with its
+    // decimals said (see spokenDecimals): a screen reader hears each new paragraph of a live
+    // region as a message of its own and may say them in any order.
+    const paragraphs = czech.describe(told, described);
+    const shown = document.createElement('div');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.append(...paragraphs.map((sentences) => {
       const p = document.createElement('p');
       p.textContent = sentences;
       return p;
     }));
+    const said = document.createElement('p');
+    said.className = 'visually-hidden';
+    said.textContent = czech.spokenDecimals(paragraphs.join(' '));
+    stateRegion.replaceChildren(shown, said);
   }
   document.getElementById('describe').addEventListener('click', describeState);
 
-  // The list of keys, a modal dialog that Escape closes; the focus goes back where it was.
+  // The list of keys, a dialog that Escape closes; the focus goes to its heading, from where it
+  // is read on, and back where it was afterwards. It is not modal: a modal dialog makes the
+  // rest of the page inert, and when it closes the screen reader hears the live regions'
+  // texts come back and speaks them all again.
   const keys = document.getElementById('keys');
   let focusBeforeKeys = null;
   function openKeys() {
     if (keys.open) return;
     focusBeforeKeys = document.activeElement;
-    keys.showModal();
+    keys.show();
+    document.getElementById('keys-title').focus();
   }
+  keys.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape') return;
+    e.preventDefault();
+    keys.close();
+  });
   keys.addEventListener('close', () => {
     if (focusBeforeKeys && focusBeforeKeys.isConnected) focusBeforeKeys.focus();
     focusBeforeKeys = null;
   });
   document.getElementById('keys-open').addEventListener('click', openKeys);
 
-  // The page's own keys, wherever the focus is outside the list of keys.
+  // The page's own keys, wherever the focus is outside the list of keys. A screen reader
+  // browsing the page takes plain letters for itself (P moves to the next paragraph), so the
+  // description is Alt+P, found by the key's place whatever letter the layout gives it.
   document.addEventListener('keydown', (e) => {
-    if (e.ctrlKey || e.altKey || e.metaKey || e.repeat || keys.open) return;
-    if (e.key === '?') {
+    if (e.ctrlKey || e.metaKey || e.repeat || keys.open) return;
+    if (e.key === '?' && !e.altKey) {
       e.preventDefault();
       openKeys();
-    } else if (e.key === 'p' || e.key === 'P') {
+    } else if (e.code === 'KeyP' && e.altKey && !e.shiftKey) {
       e.preventDefault();
       describeState();
     }

@@ -1,5 +1,6 @@
 // The page's Czech for the ear: values with their units in words that a Czech voice reads
-// right ("300 kiloohmů", not "300 k omega"), the responses that the live region speaks after
+// right ("300 kiloohmů", not "300 k omega") and without the colons, semicolons and brackets
+// that a screen reader speaks by name at its usual punctuation level, the responses that the live region speaks after
 // an action or a switching of the transistors, and the few sentences of the state description.
 // Pure functions of the state that the program hands over; the accessible controls' script
 // decides when to speak.
@@ -41,9 +42,16 @@ const astabilniCzech = (() => {
     return counted(readout.replace(/\s*s$/, ''), 'sekunda');
   }
 
-  // The readout R2·C2·ln 2 sets how long T1 conducts, R3·C1·ln 2 how long T2 does.
+  // A decimal number as it is said, "10 celá 4" for 10,4: a Czech voice reads the written
+  // comma as "čárka", and speech-dispatcher's Czech symbols drop it ("deset čtyři").
+  function spokenDecimals(text) {
+    return text.replace(/(\d+),(\d+)/g, '$1 celá $2');
+  }
+
+  // The readout R2·C2·ln 2 sets how long T1 conducts, R3·C1·ln 2 how long T2 does; for the ear
+  // alone (the readouts' text and the responses), so with its decimal said.
   function readoutText(transistor, readout) {
-    return `Doba vedení T${transistor} podle vzorce: ${readoutSeconds(readout)}`;
+    return spokenDecimals(`Doba vedení T${transistor} podle vzorce je ${readoutSeconds(readout)}`);
   }
 
   const other = (t) => (t === 1 ? 2 : 1);
@@ -68,7 +76,7 @@ const astabilniCzech = (() => {
       said.push(switching(after.conducting, shortSwitching));
     }
     if (before.slow !== after.slow) {
-      said.push(after.slow ? `Zpomalení zapnuto: obvod ${after.running ? 'běží' : 'poběží'} ` +
+      said.push(after.slow ? `Zpomalení zapnuto, obvod ${after.running ? 'běží' : 'poběží'} ` +
                              'třikrát pomaleji.'
                            : 'Zpomalení vypnuto.');
     }
@@ -100,18 +108,18 @@ const astabilniCzech = (() => {
     const plate = shown.positivePlate === 'base' ? `u báze ${h.baseOf}`
                                                  : `u kolektoru ${h.collectorOf}`;
     const charge = shown.voltagePercent < 3
-      ? 'teď je skoro vybitý'
-      : `kladnou má desku ${plate}, napětí na něm je ` +
-        `${counted(shown.voltagePercent, 'procento')} napětí zdroje`;
+      ? 'Teď je skoro vybitý.'
+      : `Kladnou má desku ${plate}, napětí na něm je ` +
+        `${counted(shown.voltagePercent, 'procento')} napětí zdroje.`;
     if (shown.charging) {
-      return `Kondenzátor ${h.capacitor} se přebíjí přes odpor ${h.baseResistor}; ${charge}. ` +
+      return `Kondenzátor ${h.capacitor} se přebíjí přes odpor ${h.baseResistor}. ${charge} ` +
              `Až báze ${h.baseOf} dosáhne otevíracího napětí, ${h.baseOf} se otevře a obvod ` +
              'přepne.';
     }
     if (shown.voltagePercent >= 100) {
       return `Kondenzátor ${h.capacitor} je nabitý na napětí zdroje, kladnou má desku ${plate}.`;
     }
-    return `Kondenzátor ${h.capacitor} se nabíjí přes odpor ${h.recovery}; ${charge}.`;
+    return `Kondenzátor ${h.capacitor} se nabíjí přes odpor ${h.recovery}. ${charge}`;
   }
 
   const needles = {
@@ -141,8 +149,7 @@ const astabilniCzech = (() => {
 
   function formula(readouts) {
     return 'Podle vzorce R krát C krát přirozený logaritmus dvou má T1 vést ' +
-           `${readoutSeconds(readouts[0])} (R2 a C2) a T2 ${readoutSeconds(readouts[1])} ` +
-           '(R3 a C1).';
+           `${readoutSeconds(readouts[0])} a T2 ${readoutSeconds(readouts[1])}.`;
   }
 
   // The state description: a few paragraphs of plain sentences. described holds what only a
@@ -150,7 +157,7 @@ const astabilniCzech = (() => {
   function describe(state, described) {
     if (!state.running) {
       return [
-        `Obvod stojí; spustí ho tlačítko START.${state.slow ? ' Zpomalení je zapnuté.' : ''}`,
+        `Obvod stojí, spustí ho tlačítko START.${state.slow ? ' Zpomalení je zapnuté.' : ''}`,
         values(state.positions),
         formula(state.readouts),
       ];
@@ -185,6 +192,6 @@ const astabilniCzech = (() => {
     };
   }
 
-  return { counted, valueText, readoutText, tickSeconds, responses, switchedTo, describe,
-           parseDescribed };
+  return { counted, valueText, spokenDecimals, readoutText, tickSeconds, responses, switchedTo,
+           describe, parseDescribed };
 })();

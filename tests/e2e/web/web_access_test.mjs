@@ -110,17 +110,17 @@ test('assistive technology finds the six controls, grouped, the readouts and the
                                                  'aria-valuetext');
         assert.equal(valueText, text, name);
       }
-      // Each pair in the group of the half it sets, described by its readout in words.
+      // Each pair in the group of the half it sets, with its readout in words.
       const groups = await tab.evaluate(() => [...document.querySelectorAll('[role=group]')].map(
         (g) => [g.getAttribute('aria-label'),
                 [...g.querySelectorAll('[role=spinbutton]')].map((s) => s.id)]));
-      assert.deepEqual(groups, [['Doba vedení T1: R2 a C2', ['control-1', 'control-2']],
-                                ['Doba vedení T2: R3 a C1', ['control-3', 'control-4']]]);
-      assert.ok(find('group', 'Doba vedení T1: R2 a C2'), 'no group of R2 and C2 in the tree');
-      assert.equal(find('spinbutton', 'Odpor R2').description,
-                   'Doba vedení T1 podle vzorce: 10,4 sekundy');
-      assert.equal(find('spinbutton', 'Kondenzátor C1').description,
-                   'Doba vedení T2 podle vzorce: 6,9 sekundy');
+      assert.deepEqual(groups, [['Doba vedení T1, R2 a C2', ['control-1', 'control-2']],
+                                ['Doba vedení T2, R3 a C1', ['control-3', 'control-4']]]);
+      assert.ok(find('group', 'Doba vedení T1, R2 a C2'), 'no group of R2 and C2 in the tree');
+      const readouts = () => tab.evaluate(() => [...document.querySelectorAll('[role=group]')].map(
+        (g) => g.querySelector('p').textContent.replace(/\s+/g, ' ')));
+      assert.deepEqual(await readouts(), ['Doba vedení T1 podle vzorce je 10 celá 4 sekundy',
+                                          'Doba vedení T2 podle vzorce je 6 celá 9 sekundy']);
       const picture = find('image', 'Astabilní obvod');
       assert.match(picture?.description ?? '', /Obvod stojí/);
       // Nothing is said at load: the live regions are empty.
@@ -144,11 +144,10 @@ test('assistive technology finds the six controls, grouped, the readouts and the
       assert.equal(find('spinbutton', 'Odpor R2')?.value, 400);
       assert.equal(await tab.getAttribute('#control-1', 'aria-valuetext'), '400 kiloohmů');
       assert.match(find('image', 'Astabilní obvod').description, /Obvod stojí/);
-      assert.equal(find('spinbutton', 'Odpor R2').description,
-                   'Doba vedení T1 podle vzorce: 13,9 sekundy');
+      assert.equal((await readouts())[0], 'Doba vedení T1 podle vzorce je 13 celá 9 sekundy');
       // The last response: the change of R2 stopped the run and gave a new readout.
       assert.deepEqual((await liveRegions(tab, context))[''].texts,
-                       ['Obvod stojí. Doba vedení T1 podle vzorce: 13,9 sekundy.']);
+                       ['Obvod stojí. Doba vedení T1 podle vzorce je 13 celá 9 sekundy.']);
     });
   });
 

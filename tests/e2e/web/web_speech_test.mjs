@@ -3,7 +3,7 @@
 // frames of the same keys; the live region's responses to START, to each switching (never more
 // often than the circuit switches, shortly when they come fast) and to STOP and the slow
 // motion, read from Chromium's accessibility tree; the state description asked for by the
-// button and by the key P; the list of keys that ? opens and Escape closes.
+// button and by Alt+P; the list of keys that ? opens and Escape closes.
 // usage: node web_speech_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -42,8 +42,8 @@ test('every value of the spin buttons and every readout has its Czech spoken for
                  ['2,5', 'kiloohm', '2,5 kiloohmu'], [3, 'procento', '3 procenta'],
                  [40, 'procento', '40 procent']];
   for (const [n, noun, text] of forms) assert.equal(czech.counted(n, noun), text);
-  assert.equal(czech.readoutText(1, '10,4 s'), 'Doba vedení T1 podle vzorce: 10,4 sekundy');
-  assert.equal(czech.readoutText(2, '7,0 s'), 'Doba vedení T2 podle vzorce: 7,0 sekundy');
+  assert.equal(czech.readoutText(1, '10,4 s'), 'Doba vedení T1 podle vzorce je 10 celá 4 sekundy');
+  assert.equal(czech.readoutText(2, '7,0 s'), 'Doba vedení T2 podle vzorce je 7 celá 0 sekundy');
   assert.deepEqual([0, 1, 5, 17, 65].map(czech.tickSeconds), ['0,0', '0,2', '1,0', '3,4', '13,0']);
 });
 
@@ -59,12 +59,12 @@ test('responses follow the state: START, a switching, STOP, slow motion, a reado
     ['a tick without switching', t1, t1, {}, []],
     ['STOP', t2, stopped, {}, ['Obvod stojí.']],
     ['slow motion while running', t1, { ...t1, slow: true }, {},
-     ['Zpomalení zapnuto: obvod běží třikrát pomaleji.']],
+     ['Zpomalení zapnuto, obvod běží třikrát pomaleji.']],
     ['slow motion while stopped', stopped, { ...stopped, slow: true }, {},
-     ['Zpomalení zapnuto: obvod poběží třikrát pomaleji.']],
+     ['Zpomalení zapnuto, obvod poběží třikrát pomaleji.']],
     ['slow motion off', { ...stopped, slow: true }, stopped, {}, ['Zpomalení vypnuto.']],
     ['R2 up while running', t1, { ...stopped, readouts: ['13,9 s', '6,9 s'] }, {},
-     ['Obvod stojí.', 'Doba vedení T1 podle vzorce: 13,9 sekundy.']],
+     ['Obvod stojí.', 'Doba vedení T1 podle vzorce je 13 celá 9 sekundy.']],
   ];
   for (const [what, before, after, options, said] of cases) {
     assert.deepEqual(czech.responses(before, after, options), said, what);
@@ -79,22 +79,22 @@ test('the description of a running circuit in plain sentences', () => {
     '17\n43\n65\n0\ncollector\n100\nrest\n1\nbase\n2\nfull\n');
   assert.deepEqual(czech.describe(state, described), [
     'Obvod běží zpomaleně, třikrát pomaleji. Vede tranzistor T1 už 3,4 sekundy, T2 je zavřený.',
-    'Kondenzátor C2 se přebíjí přes odpor R2; teď je skoro vybitý. Až báze T2 dosáhne ' +
+    'Kondenzátor C2 se přebíjí přes odpor R2. Teď je skoro vybitý. Až báze T2 dosáhne ' +
       'otevíracího napětí, T2 se otevře a obvod přepne.',
     'Kondenzátor C1 je nabitý na napětí zdroje, kladnou má desku u kolektoru T2.',
     'Voltmetr u T1 ukazuje skoro nulu, voltmetr u T2 ukazuje plné napětí zdroje.',
     'Naposledy vedl T1 8,6 sekundy a T2 13,0 sekundy. Podle vzorce R krát C krát přirozený ' +
-      'logaritmus dvou má T1 vést 10,4 sekundy (R2 a C2) a T2 6,9 sekundy (R3 a C1). Všechny ' +
-      'doby jsou v čase obvodu, zpomaleně trvají třikrát déle.',
+      'logaritmus dvou má T1 vést 10,4 sekundy a T2 6,9 sekundy. Všechny doby jsou v čase ' +
+      'obvodu, zpomaleně trvají třikrát déle.',
     'Odpor R2 má 300 kiloohmů, kondenzátor C2 50 mikrofaradů, odpor R3 200 kiloohmů a ' +
       'kondenzátor C1 50 mikrofaradů.',
   ]);
   const charging = czech.parseDescribed('4\n0\n0\n1\ncollector\n40\nmiddle\n0\nbase\n30\nrest\n');
   const text = czech.describe({ ...state, slow: false, conducting: 2 }, charging);
-  assert.equal(text[1], 'Kondenzátor C1 se přebíjí přes odpor R3; kladnou má desku u kolektoru ' +
+  assert.equal(text[1], 'Kondenzátor C1 se přebíjí přes odpor R3. Kladnou má desku u kolektoru ' +
                         'T2, napětí na něm je 40 procent napětí zdroje. Až báze T1 dosáhne ' +
                         'otevíracího napětí, T1 se otevře a obvod přepne.');
-  assert.equal(text[2], 'Kondenzátor C2 se nabíjí přes odpor R1; kladnou má desku u báze T2, ' +
+  assert.equal(text[2], 'Kondenzátor C2 se nabíjí přes odpor R1. Kladnou má desku u báze T2, ' +
                         'napětí na něm je 30 procent napětí zdroje.');
   assert.equal(text[3], 'Voltmetr u T1 má ručku uprostřed stupnice, voltmetr u T2 ukazuje ' +
                         'skoro nulu.');
@@ -144,6 +144,9 @@ function recordSpeech() {
   watch('description', window.switchings, () => description.textContent);
 }
 
+const shownDescription = (tab) => tab.evaluate(
+  () => [...document.querySelectorAll('#state [aria-hidden] p')].map((p) => p.textContent));
+
 const said = (tab) => tab.evaluate(() => window.said.map((s) => s.text));
 
 async function waitForSaid(tab, n) {
@@ -180,7 +183,8 @@ test('Home and End set a spin button\'s ends, with the headless driver\'s frames
     await step('c2-up', ['ArrowUp'], ['key Up']);
     assert.equal(await tab.getAttribute('#control-2', 'aria-valuetext'), '30 mikrofaradů');
     // R2·C2·ln 2 = 500 kΩ · 30 µF · ln 2 = 10,4 s.
-    assert.equal(await tab.textContent('#readout-1'), 'Doba vedení T1 podle vzorce: 10,4 sekundy');
+    assert.equal((await tab.textContent('#readout-1')).replace(/\s+/g, ' '),
+                 'Doba vedení T1 podle vzorce je 10 celá 4 sekundy');
   });
 });
 
@@ -191,10 +195,10 @@ test('the live region answers START and each switching, never more often than it
       await smallestValues(tab, []);
       // Each new value gives a new readout, and that is said: 100 kΩ · 50 µF · ln 2 = 3,5 s,
       // 100 kΩ · 20 µF · ln 2 = 1,4 s.
-      assert.deepEqual(await said(tab), ['Doba vedení T1 podle vzorce: 3,5 sekundy.',
-                                         'Doba vedení T1 podle vzorce: 1,4 sekundy.',
-                                         'Doba vedení T2 podle vzorce: 3,5 sekundy.',
-                                         'Doba vedení T2 podle vzorce: 1,4 sekundy.']);
+      assert.deepEqual(await said(tab), ['Doba vedení T1 podle vzorce je 3 celá 5 sekundy.',
+                                         'Doba vedení T1 podle vzorce je 1 celá 4 sekundy.',
+                                         'Doba vedení T2 podle vzorce je 3 celá 5 sekundy.',
+                                         'Doba vedení T2 podle vzorce je 1 celá 4 sekundy.']);
       await tab.evaluate(() => { window.said.length = 0; window.switchings.length = 0; });
       for (let i = 0; i < 4; ++i) await tab.keyboard.press('Shift+Tab');
       assert.equal(await tab.evaluate(() => document.activeElement.id), 'control-0');
@@ -229,7 +233,7 @@ test('the live region answers START and each switching, never more often than it
       await tab.keyboard.press('Enter');
       await waitForSaid(tab, 6);
       assert.deepEqual((await liveTexts(tab, context))[''],
-                       ['Zpomalení zapnuto: obvod poběží třikrát pomaleji.']);
+                       ['Zpomalení zapnuto, obvod poběží třikrát pomaleji.']);
       await tab.keyboard.press(' ');
       await waitForSaid(tab, 7);
       assert.equal((await said(tab)).at(-1), 'Zpomalení vypnuto.');
@@ -239,35 +243,44 @@ test('the live region answers START and each switching, never more often than it
 test('Popis stavu describes the stopped and the running circuit in sentences', async () => {
   await withPage(async (tab, context) => {
     await tab.evaluate(recordSpeech);
-    await tab.keyboard.press('p');
-    assert.deepEqual((await liveTexts(tab, context))['Popis stavu'], [
-      'Obvod stojí; spustí ho tlačítko START.',
+    await tab.keyboard.press('p'); // a letter alone is a screen reader's
+    assert.equal(await tab.textContent('#state'), '');
+    await tab.keyboard.press('Alt+p');
+    const stopped = [
+      'Obvod stojí, spustí ho tlačítko START.',
       'Odpor R2 má 300 kiloohmů, kondenzátor C2 50 mikrofaradů, odpor R3 200 kiloohmů a ' +
         'kondenzátor C1 50 mikrofaradů.',
-      'Podle vzorce R krát C krát přirozený logaritmus dvou má T1 vést 10,4 sekundy (R2 a C2) ' +
-        'a T2 6,9 sekundy (R3 a C1).',
-    ]);
+      'Podle vzorce R krát C krát přirozený logaritmus dvou má T1 vést 10,4 sekundy a T2 ' +
+        '6,9 sekundy.',
+    ];
+    // Shown in paragraphs with decimal commas, said as one text with "celá".
+    assert.deepEqual(await shownDescription(tab), stopped);
+    assert.deepEqual((await liveTexts(tab, context))['Popis stavu'],
+                     [stopped.join(' ').replace('10,4', '10 celá 4').replace('6,9', '6 celá 9')]);
     await smallestValues(tab, []);
     await tab.evaluate(() => { window.said.length = 0; });
     for (let i = 0; i < 4; ++i) await tab.keyboard.press('Shift+Tab');
     await tab.keyboard.press('Enter'); // START
     await waitForSaid(tab, 4); // START and three switchings: each has conducted once
     await tab.getByRole('button', { name: 'Popis stavu' }).click();
-    const text = (await liveTexts(tab, context))['Popis stavu'].join('\n');
+    const text = (await shownDescription(tab)).join('\n');
+    const heard = (await liveTexts(tab, context))['Popis stavu'];
+    assert.equal(heard.length, 1);
+    assert.equal(heard[0], text.replace(/\n/g, ' ').replace(/(\d+),(\d+)/g, '$1 celá $2'));
     const conducting = /(?:Vede tranzistor|Tranzistor) T([12])/.exec(text)?.[1];
     assert.ok(conducting, text);
     const off = conducting === '1' ? '2' : '1';
     const patterns = [
       new RegExp(`^Obvod běží\\. (Vede tranzistor T${conducting} už \\d+,\\d sekundy|Tranzistor ` +
                  `T${conducting} se právě otevřel a vede), T${off} je zavřený\\.$`, 'm'),
-      new RegExp(`^Kondenzátor C${off} se přebíjí přes odpor R${off === '1' ? 3 : 2}; `, 'm'),
+      new RegExp(`^Kondenzátor C${off} se přebíjí přes odpor R${off === '1' ? 3 : 2}\\. `, 'm'),
       new RegExp(`Až báze T${off} dosáhne otevíracího napětí, T${off} se otevře a obvod ` +
                  'přepne\\.$', 'm'),
       new RegExp(`^Kondenzátor C${conducting} (je nabitý na napětí zdroje|se nabíjí přes odpor ` +
                  `R${conducting === '1' ? 4 : 1})`, 'm'),
       /^Voltmetr u T1 (ukazuje|má) .*, voltmetr u T2 (ukazuje|má) .*\.$/m,
       /^Naposledy vedl T1 \d,\d sekundy a T2 \d,\d sekundy\. Podle vzorce R krát C krát /m,
-      /má T1 vést 1,4 sekundy \(R2 a C2\) a T2 1,4 sekundy \(R3 a C1\)\.$/m,
+      /má T1 vést 1,4 sekundy a T2 1,4 sekundy\.$/m,
       /^Odpor R2 má 100 kiloohmů, kondenzátor C2 20 mikrofaradů, odpor R3 100 kiloohmů a /m,
     ];
     for (const p of patterns) assert.match(text, p);
@@ -289,14 +302,16 @@ test('? lists every key of the page in Czech and Escape closes the list', async 
     const cdp = await context.newCDPSession(tab);
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     assert.ok(nodes.some((n) => n.role?.value === 'dialog' && n.name?.value === 'Klávesy'));
+    // The focus is on the list's heading, from where it is read on.
+    assert.equal(await tab.evaluate(() => document.activeElement.id), 'keys-title');
     const keys = await tab.evaluate(() => [...document.querySelectorAll('#keys tbody tr')].map(
       (row) => row.cells[0].textContent));
     assert.deepEqual(keys, ['Tab, Shift+Tab', 'Mezerník nebo Enter', 'Šipka nahoru nebo Page Up',
-                            'Šipka dolů nebo Page Down', 'Home', 'End', 'P', '? (otazník)',
+                            'Šipka dolů nebo Page Down', 'Home', 'End', 'Alt+P', '?',
                             'Escape']);
     await tab.screenshot({ path: join(workDir, 'keys.png') });
     // Keys of the page do nothing behind the list.
-    await tab.keyboard.press('p');
+    await tab.keyboard.press('Alt+p');
     assert.equal(await tab.textContent('#state'), '');
     await tab.keyboard.press('Escape');
     assert.ok(!(await dialog.isVisible()), 'Escape left the list open');
