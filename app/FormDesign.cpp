@@ -164,6 +164,22 @@ std::span<const std::string_view> FocusOrder() {
     return kFocusOrder;
 }
 
+ui::TFont PausedNoteFont() {
+    return {TFontName::TimesNewRoman, 16, true, false, TCharset::EastEurope, ui::clRed};
+}
+
+ui::TFont MeasureFont() {
+    return {TFontName::MSSansSerif, 13, false, false, TCharset::EastEurope};
+}
+
+ui::TFont CursorValueFont(int cursor) {
+    return {TFontName::MSSansSerif, 11, true, false, TCharset::EastEurope, CursorColors[cursor]};
+}
+
+ui::TFont MenuFont() {
+    return {TFontName::MSSansSerif, 13, false, false, TCharset::EastEurope};
+}
+
 ui::TFont ButtonFont() {
     return {TFontName::TimesNewRoman, 11, true, false, TCharset::EastEurope};
 }

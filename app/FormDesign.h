@@ -67,6 +67,29 @@ struct TSpinDesign {
 // The spin controls in creation order.
 std::span<const TSpinDesign> SpinControls();
 
+// Where the note "Pozastaveno" stands while the run is paused: in the gap between T1's plots
+// and T2's, towards the right; and the context menu's font.
+constexpr int PausedNoteLeft = 480;
+constexpr int PausedNoteTop = 438;
+// Where the menu opens when a key asks for it: at the top-left of the plots.
+constexpr int MenuKeyLeft = 20;
+constexpr int MenuKeyTop = 274;
+ui::TFont MenuFont();
+ui::TFont PausedNoteFont();
+
+// The measuring mode: the plots' area that its cursors cross (PaintBox1's top to
+// PaintBox6's bottom), where its two lines of readouts stand (in the gap between T1's plots
+// and T2's, left of the pause note), the cursors' colours and the readouts' fonts.
+constexpr int PlotsLeft = 20;
+constexpr int PlotsTop = 274;
+constexpr int PlotsBottom = 620;
+constexpr int MeasureLine1Top = 431;
+constexpr int MeasureLine2Top = 448;
+constexpr int MeasureScaleLeft = 130;
+constexpr ui::TColor CursorColors[2] = {ui::Rgb(200, 0, 160), ui::Rgb(0, 140, 0)};
+ui::TFont MeasureFont();
+ui::TFont CursorValueFont(int cursor);
+
 // The controls that Tab visits, in order: top to bottom down the parameter panel.
 std::span<const std::string_view> FocusOrder();
 

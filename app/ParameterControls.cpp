@@ -23,6 +23,7 @@ void TForm1::UpDown5Click(ui::TObject*, ui::TUDBtnType) {
 // polarity marks, the traces and the model are left as they are until the next START.
 void TForm1::ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel,
                               ui::TLabel& readoutLabel, std::int16_t r, std::int16_t c) {
+    if (paused_) EndPause();
     Timer1->SetEnabled(false);
     display_->ShowParameterChange();
     ShowStoppedLook();

@@ -20,6 +20,12 @@ void TForm1::ShowStoppedLook() {
 
 // The run state is the timer itself; the button only follows it.
 void TForm1::Panel2Click(ui::TObject*) {
+    // STOP during a pause ends the pause and stops: the timer is off already.
+    if (paused_) {
+        EndPause();
+        StopRun();
+        return;
+    }
     Timer1->SetEnabled(!Timer1->Enabled());
     if (Timer1->Enabled()) {
         StartRun();
@@ -35,8 +41,9 @@ void TForm1::StartRun() {
     Panel2->SetCaption(std::string(Text(TTextId::Stop)));
     ShowPressed(*Panel2, true);
     sim::WriteStartCondition(Sim, Traces, R2(), R3());
-    conduction_.Start(Sim);
     display_->ShowStart(Sim);
+    history_.Restart();
+    conduction_ = {};
 }
 
 // The plots and the model keep their last state; only the schematic's overlays go.

@@ -28,12 +28,19 @@ TNeedle NeedleAt(std::int32_t uceRow) {
 
 } // namespace
 
+// The conducting transistor has conducted since it switched on, or since START if it was the
+// one that conducted then.
 std::int32_t TForm1::TFacts::ConductingTicks() const {
-    return Running() ? form_.conduction_.Ticks() : 0;
+    const int conducting = Conducting();
+    if (conducting == 0) return 0;
+    const sim::TConduction& c = form_.conduction_;
+    const std::int32_t since = c.OnSince[static_cast<std::size_t>(conducting - 1)];
+    return since < 0 ? c.Tick : c.Tick - since;
 }
 
 std::int32_t TForm1::TFacts::LastConductingTicks(THalfCircuit half) const {
-    return form_.conduction_.LastTicks(half == THalfCircuit::T1 ? 1 : 2);
+    const std::int32_t last = form_.conduction_.Last[half == THalfCircuit::T1 ? 0 : 1];
+    return std::max(0, last);
 }
 
 THalfShown TForm1::TFacts::Shown(THalfCircuit half) const {

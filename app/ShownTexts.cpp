@@ -57,6 +57,18 @@ std::vector<TShownText> EveryShownText() {
         shown.push_back({d.Font, std::string(d.Caption)});
     for (const TTextId id : {TTextId::Start, TTextId::Stop, TTextId::SlowMotion})
         shown.push_back({ButtonFont(), std::string(Text(id))});
+    shown.push_back({PausedNoteFont(), std::string(Text(TTextId::PausedNote))});
+    for (const TTextId id :
+         {TTextId::MenuPause, TTextId::MenuResume, TTextId::MenuStepForward, TTextId::MenuStepBack,
+          TTextId::KeyPause, TTextId::KeyStepForward, TTextId::KeyStepBack, TTextId::MenuMeasure,
+          TTextId::MenuMeasureEnd, TTextId::KeyMeasure})
+        shown.push_back({MenuFont(), std::string(Text(id))});
+    for (const TTextId id :
+         {TTextId::MeasureDelta, TTextId::MeasureScale, TTextId::ConductedT1, TTextId::ConductedT2,
+          TTextId::NotYet, TTextId::ModelFormula, TTextId::FormulaTail, TTextId::MeasureDigits})
+        shown.push_back({MeasureFont(), std::string(Text(id))});
+    for (const int cursor : {0, 1})
+        shown.push_back({CursorValueFont(cursor), std::string(Text(TTextId::MeasureDigits))});
     for (const THalfLabels& half : kHalves)
         AddValues(half, shown);
     for (const assets::TLettering& l : assets::schematic::Lettering())

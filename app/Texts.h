@@ -31,14 +31,82 @@ enum class TTextId {
     Index3,
     DecimalComma,
     Seconds, // after a readout's number
+    // Pausing and stepping, and the context menu.
+    PausedNote,
+    MenuPause,
+    MenuResume,
+    MenuStepForward,
+    MenuStepBack,
+    KeyPause,
+    KeyStepForward,
+    KeyStepBack,
+    // The measuring mode.
+    MenuMeasure,
+    MenuMeasureEnd,
+    KeyMeasure,
+    MeasureDelta,
+    MeasureScale,
+    ConductedT1,
+    ConductedT2,
+    NotYet,
+    ModelFormula,
+    FormulaTail,
+    MeasureDigits,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::Seconds) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::MeasureDigits) + 1;
 
 namespace detail {
 constexpr std::array<std::string_view, TextCount> kCzech{
-    "Astabilní obvod", "START", "STOP", "Zpomalení", "R  = ", "C  = ", "k", "W", "m", "F", "t",
-    "ln2 =",           "1",     "2",    "3",         ",",     " s",
+    // The design's texts.
+    "Astabilní obvod",
+    "START",
+    "STOP",
+    "Zpomalení",
+    "R  = ",
+    "C  = ",
+    "k",
+    "W",
+    "m",
+    "F",
+    "t",
+    "ln2 =",
+    "1",
+    "2",
+    "3",
+    ",",
+    " s",
+    // Pausing and stepping: the note over the plots, the menu's entries and their keys.
+    "Pozastaveno",
+    "Pozastavit",
+    "Pokračovat",
+    "Krok vpřed",
+    "Krok zpět",
+    "P",
+    "→",
+    "←",
+    // Measuring: the menu's entries and key, the readouts' words, and the characters of the
+    // numbers they show.
+    "Měření",
+    "Konec měření",
+    "M",
+    "Δt = ",
+    "malý dílek = 1 s, velký dílek = 5 s",
+    "T1 vedl ",
+    "T2 vedl ",
+    "–",
+    "model: t ≈ ",
+    " · R · C",
+    "0123456789,- s",
 };
+
+// Every text has its words: a row missing from the table would show nothing.
+constexpr bool EveryTextGiven() {
+    for (const std::string_view t : kCzech) {
+        if (t.empty()) return false;
+    }
+    return true;
+}
+static_assert(EveryTextGiven(), "a text of the window is missing from the table");
 } // namespace detail
 
 constexpr std::string_view Text(TTextId id) {

@@ -12,26 +12,6 @@
 
 namespace {
 
-std::string Utf8(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
 // Written beside the target and renamed, so that an interrupted build leaves no partial list.
 bool WriteWhole(const std::string& path, const std::string& text) {
     const std::string part = path + ".part";
@@ -62,7 +42,7 @@ int main(int argc, char** argv) {
         if (faces[i].empty()) faces[i].insert(U' ');
         std::string text;
         for (const char32_t c : faces[i])
-            text += Utf8(c);
+            text += ui::Utf8(c);
         const std::string path = std::string(argv[1]) + "/" + std::string(ui::FaceName(i)) + ".txt";
         if (!WriteWhole(path, text)) {
             std::fprintf(stderr, "astabilni-glyphs: cannot write %s\n", path.c_str());

@@ -109,6 +109,7 @@ public:
         }
         form_.SetFocusOrder(std::move(focusOrder));
         MakeDisplay();
+        MakeLessonControls();
     }
 
 private:
@@ -206,6 +207,60 @@ private:
         f.display_.emplace(f, lookup, boxes, f.Traces);
     }
 
+    // The note over the plots while paused, in the gap between T1's plots and T2's, and the
+    // context menu above everything.
+    void MakeLessonControls() {
+        ui::TLabel& note = form_.pausedNote_;
+        note.SetFont(PausedNoteFont());
+        note.SetCaption(std::string(Text(TTextId::PausedNote)));
+        note.SetBounds(PausedNoteLeft, PausedNoteTop, note.Width(), note.Height());
+        note.SetVisible(false);
+        form_.Panel4->InsertControl(note);
+        MakeMeasuringControls();
+        form_.menu_.SetFont(MenuFont());
+        form_.menu_.SetVisible(false);
+        form_.InsertControl(form_.menu_);
+        form_.SetContextMenu(&form_.menu_);
+    }
+
+    template <typename T> T& Lesson(ui::TWinControl& parent, std::string name) {
+        auto control = std::make_unique<T>(std::move(name));
+        T& ref = *control;
+        ref.SetVisible(false);
+        parent.InsertControl(ref);
+        form_.lessonControls_.push_back(std::move(control));
+        return ref;
+    }
+
+    // The cursors (one pixel wide across the six plots), the readouts in the gap between T1's
+    // plots and T2's, and the values at the cursors, all hidden until the mode is on.
+    void MakeMeasuringControls() {
+        ui::TWinControl& panel = *form_.Panel4;
+        for (std::size_t k = 0; k < 2; ++k) {
+            ui::TImage& line = Lesson<ui::TImage>(panel, "Cursor" + std::to_string(k + 1));
+            line.SetPicture(
+                ui::MakePicture(ui::TBitmap(1, PlotsBottom - PlotsTop, CursorColors[k])));
+            line.SetBounds(PlotsLeft, PlotsTop, 1, PlotsBottom - PlotsTop);
+            form_.cursorLines_[k] = &line;
+        }
+        const auto readout = [this, &panel](const char* name, int left, int top) {
+            ui::TLabel& label = Lesson<ui::TLabel>(panel, name);
+            label.SetFont(MeasureFont());
+            label.SetBounds(left, top, 0, 0);
+            return &label;
+        };
+        form_.measureDelta_ = readout("MeasureDelta", PlotsLeft, MeasureLine1Top);
+        form_.measureScale_ = readout("MeasureScale", MeasureScaleLeft, MeasureLine1Top);
+        form_.measureScale_->SetCaption(std::string(Text(TTextId::MeasureScale)));
+        form_.measureTimes_ = readout("MeasureTimes", PlotsLeft, MeasureLine2Top);
+        for (std::size_t i = 0; i < form_.cursorValues_.size(); ++i) {
+            ui::TLabel& value = Lesson<ui::TLabel>(panel, "CursorValue" + std::to_string(i));
+            value.SetFont(CursorValueFont(static_cast<int>(i % 2)));
+            value.SetTransparent(true);
+            form_.cursorValues_[i] = &value;
+        }
+    }
+
     TForm1& form_;
     // The controls that Tab can visit, by design name.
     std::vector<std::pair<std::string_view, ui::TWinControl*>> focusable_;
@@ -253,21 +308,34 @@ void TForm1::FormCreate(ui::TObject*) {
 // plots' lines have only moved one point to the left, so their pixels are moved rather than
 // drawn again; the frame is the same either way.
 void TForm1::Timer1Timer(ui::TObject*) {
+    Tick();
+}
+
+void TForm1::Tick() {
+    const sim::TSimState before = Sim;
     sim::SimulationTick(Sim, Traces, sim::TFixedParameters(R2(), C2(), R3(), C1()));
-    conduction_.Tick(Sim);
+    sim::ObserveTick(conduction_, before, Sim);
     display_->ShowTick(Sim, Traces);
+    if (measuring_) ShowMeasure();
+    history_.Record(Moment());
 }
 
 ui::TRect TForm1::ShowMoment(const TMoment& moment) {
     Sim = moment.Sim;
     Traces = moment.Traces;
+    conduction_ = moment.Conduction;
     display_->ShowMoment(Sim, Traces, moment.Display);
+    if (measuring_) ShowMeasure();
     return EndEvent();
 }
 
 void TForm1::Damage(const ui::TRect& clientRect) {
     if (display_) display_->Damaged(clientRect);
     ui::TForm::Damage(clientRect);
+}
+
+ui::TPaintBox* TForm1::PlotBox(std::size_t plot) const {
+    return this->*kPlots[plot].Member;
 }
 
 void TForm1::PaintPlot(std::size_t plot) {
@@ -294,7 +362,7 @@ void TForm1::PaintBox6Paint(ui::TObject*) {
 }
 
 bool TForm1::TFacts::Running() const {
-    return form_.Timer1->Enabled();
+    return form_.Timer1->Enabled() || form_.paused_;
 }
 bool TForm1::TFacts::SlowMotion() const {
     return form_.Panel3->Color() != ui::clBtnFace;

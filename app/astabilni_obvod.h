@@ -4,12 +4,15 @@
 // STOP and the spin controls change the model and tell the display what to show.
 #pragma once
 
-#include "app/ConductionClock.h"
 #include "app/FormDesign.h"
+#include "app/Moment.h"
+#include "app/RunHistory.h"
 #include "app/ShownFacts.h"
 #include "app/Texts.h"
 #include "assets/Pictures.h"
+#include "sim/Conduction.h"
 #include "sim/Oscillator.h"
+#include "ui/ContextMenu.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -18,6 +21,7 @@
 #include "ui/UpDown.h"
 #include "view/CircuitDisplay.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,14 +32,6 @@
 #include <vector>
 
 namespace app {
-
-// A moment of a run: everything that the next tick starts from and the frame shows.
-struct TMoment {
-    sim::TSimState Sim;
-    sim::TTraces Traces;
-    view::TDisplayMemory Display;
-    bool operator==(const TMoment&) const = default;
-};
 
 class TForm1 : public ui::TForm {
 public:
@@ -101,8 +97,49 @@ public:
 
     // The moment the frame shows, and a moment of a run shown again as its tick showed it (an
     // event of its own: the frame is composed when it returns, with the rectangle that changed).
-    TMoment Moment() const { return {Sim, Traces, display_->Memory()}; }
+    TMoment Moment() const { return {Sim, Traces, display_->Memory(), conduction_}; }
     ui::TRect ShowMoment(const TMoment& moment);
+
+    // Pausing and stepping, by the keys and the context menu: each acts only where it can (a
+    // pause only while the circuit runs, a step only while paused, a step back only as far as
+    // the history reaches) and says whether it did; each is an event of its own. A pause stops
+    // the clock and leaves the picture as it is; resuming goes on with the run tick for tick.
+    bool Paused() const { return paused_; }
+    // Whether the window has been paused since it was built: the state's text tells the pause
+    // only from then on.
+    bool PauseUsed() const { return pauseUsed_; }
+    // The ticks that can be stepped back from the moment shown (none while stopped).
+    int StepsBack() const;
+    // The tick of the run that the window shows, counted from its START.
+    std::int64_t TickShown() const { return conduction_.Tick; }
+    // The transistors' last complete conducting times in ticks (-1: none yet in this run).
+    const sim::TConduction& Conduction() const { return conduction_; }
+    bool Pause();
+    bool Resume();
+    bool TogglePause();
+    bool StepForward();
+    bool StepBack();
+    // The measuring mode: two cursors across the six plots (at points 1 to 280 of the traces),
+    // the time between them, the scale of the time axes, the traces' values at the cursors in
+    // units of the supply voltage, the transistors' last conducting times and the model's
+    // formula for them. Each call is an event of its own; the frame is the design's again once
+    // the mode is off.
+    bool Measuring() const { return measuring_; }
+    bool MeasureUsed() const { return measureUsed_; }
+    void SetMeasuring(bool on);
+    // false for a cursor other than 0 or 1 or a point outside 1 to 280.
+    bool MoveCursor(int cursor, int point);
+    int Cursor(int cursor) const { return cursors_[static_cast<std::size_t>(cursor)]; }
+    // The time between the cursors in tenths of a second.
+    int DeltaTenths() const;
+    // A trace's value at point i in hundredths of the supply voltage: 30 rows of a plot stand
+    // for it, counted from the plot's axis (sim::TraceTable's baselines).
+    static int ValueHundredths(std::int32_t row, std::int32_t baseline);
+
+    // Opens the context menu at (x, y) of the client area.
+    void OpenMenu(int x, int y);
+    const ui::TContextMenu& Menu() const { return menu_; }
+    const ui::TLabel& PausedNote() const { return pausedNote_; }
 
     // How many of the plots' repaints moved their pixels instead of drawing the lines afresh.
     std::int64_t PlotsMoved() const { return display_ ? display_->PlotsMoved() : 0; }
@@ -114,6 +151,11 @@ public:
     std::int16_t C2() const { return UpDown3->Position(); }
     std::int16_t R3() const { return UpDown4->Position(); }
     std::int16_t C1() const { return UpDown5->Position(); }
+
+protected:
+    bool FormKeyDown(const ui::TKeyStroke& stroke) override;
+    bool InterceptPress(int x, int y) override;
+    void ContextMenuAt(int x, int y) override;
 
 private:
     friend class TFormBuilder;
@@ -139,8 +181,14 @@ private:
     void StartRun();
     void StopRun();
     void ShowStoppedLook();
+    // One tick of the model, shown and kept in the history.
+    void Tick();
+    void ShowMeasure();
+    bool MeasureKey(const ui::TKeyStroke& stroke);
+    void EndPause();
     // Draws plot number plot (0 for PaintBox1): the trace of that row of sim::TraceTable.
     void PaintPlot(std::size_t plot);
+    ui::TPaintBox* PlotBox(std::size_t plot) const;
     // The handler shared by the four spin controls (value label and readout of one pair).
     void ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel,
                           ui::TLabel& readoutLabel, std::int16_t r, std::int16_t c);
@@ -153,8 +201,24 @@ private:
     std::vector<std::pair<std::string_view, ui::TLabel*>> labels_;
     std::unique_ptr<ui::TTimer> timer1_;
     std::optional<view::TCircuitDisplay> display_;
-    TConductionClock conduction_;
     TFacts facts_{*this};
+    // The lesson's additions: not controls of the design, so not among AllControls().
+    TRunHistory history_;
+    ui::TLabel pausedNote_{"PausedNote"};
+    ui::TContextMenu menu_{"ContextMenu"};
+    std::vector<std::unique_ptr<ui::TControl>> lessonControls_;
+    std::array<ui::TImage*, 2> cursorLines_{};
+    ui::TLabel* measureDelta_ = nullptr;
+    ui::TLabel* measureScale_ = nullptr;
+    ui::TLabel* measureTimes_ = nullptr;
+    // The values at the cursors: plot by plot, cursor 1's and cursor 2's.
+    std::array<ui::TLabel*, 2 * sim::TraceCount> cursorValues_{};
+    std::array<int, 2> cursors_{140, 280};
+    bool measuring_ = false;
+    bool measureUsed_ = false;
+    bool paused_ = false;
+    bool pauseUsed_ = false;
+    sim::TConduction conduction_;
 };
 
 } // namespace app

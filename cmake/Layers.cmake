@@ -76,3 +76,24 @@ function(astabilni_layer layer)
   endif()
   target_link_libraries(${_target} PRIVATE astabilni_warnings)
 endfunction()
+
+# astabilni_build_tool(<target>): a program of ours that the build itself runs (the icon files,
+# the fonts' character lists). In the WebAssembly build it runs under Node.js with the real file
+# system, its WebAssembly inside the script: the emscripten of Debian 12 would fetch() a separate
+# file, which newer Node.js versions refuse for a path; it runs on plain node, without the
+# toolchain's thread flag. In the Windows build it runs under wine, in a prefix of the build
+# folder's own.
+function(astabilni_build_tool target)
+  if(EMSCRIPTEN)
+    find_program(ASTABILNI_NODE node REQUIRED)
+    target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1
+                        -sALLOW_MEMORY_GROWTH=1)
+    set_target_properties(${target} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${ASTABILNI_NODE}"
+      CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${ASTABILNI_NODE_PATH}")
+  endif()
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh;${CMAKE_BINARY_DIR}/wine-build")
+  endif()
+endfunction()

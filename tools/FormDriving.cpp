@@ -38,10 +38,36 @@ void Apply(ui::TForm& form, const TCommand& c) {
     case TCommandKind::Advance:
         form.AdvanceClock(c.Milliseconds);
         break;
+    case TCommandKind::RightClick:
+        form.ContextClickAt(c.X, c.Y);
+        break;
     case TCommandKind::Skip:
     case TCommandKind::Png:
     case TCommandKind::State:
+    case TCommandKind::Pause:
+    case TCommandKind::Resume:
+    case TCommandKind::Step:
+    case TCommandKind::Back:
         break;
+    }
+}
+
+bool Apply(app::TForm1& form, const TCommand& c) {
+    switch (c.Kind) {
+    case TCommandKind::Pause:
+        form.Pause();
+        return true;
+    case TCommandKind::Resume:
+        form.Resume();
+        return true;
+    case TCommandKind::Step:
+        form.StepForward();
+        return true;
+    case TCommandKind::Back:
+        return form.StepBack();
+    default:
+        Apply(static_cast<ui::TForm&>(form), c);
+        return true;
     }
 }
 

@@ -4,6 +4,7 @@
 // drive the window through these, so that a test's session replays line for line.
 #pragma once
 
+#include "app/astabilni_obvod.h"
 #include "tools/HeadlessCommand.h"
 #include "ui/Form.h"
 #include "ui/UpDown.h"
@@ -14,9 +15,12 @@
 
 namespace tools {
 
-// Runs an input command on form (click, press, release, key, keydown, keyup, advance); the
-// other commands are not input and do nothing here.
+// Runs an input command on form (click, press, release, rclick, key, keydown, keyup,
+// advance); the other commands are not input and do nothing here. The main window also takes
+// pause, resume, step and back; Apply says whether the command could act (a back without an
+// earlier tick cannot).
 void Apply(ui::TForm& form, const TCommand& command);
+bool Apply(app::TForm1& form, const TCommand& command);
 void ApplyAll(ui::TForm& form, std::span<const TCommand> commands);
 
 TCommand Press(ui::TPoint p);

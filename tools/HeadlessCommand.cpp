@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tools {
@@ -112,6 +113,16 @@ std::string CommandLine(const TCommand& c) {
         return "png " + c.Path;
     case TCommandKind::State:
         return "state";
+    case TCommandKind::RightClick:
+        return point("rclick");
+    case TCommandKind::Pause:
+        return "pause";
+    case TCommandKind::Resume:
+        return "resume";
+    case TCommandKind::Step:
+        return "step";
+    case TCommandKind::Back:
+        return "back";
     }
     return {};
 }
@@ -129,10 +140,17 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
     if (name == "keydown") return ParseKey(TCommandKind::KeyDown, w);
     if (name == "keyup") return ParseKey(TCommandKind::KeyUp, w);
     if (name == "advance") return ParseAdvance(w);
-    if (name == "state") {
-        if (w.size() != 1) return TParseError{"state", "takes no arguments"};
+    if (name == "rclick") return ParsePoint(TCommandKind::RightClick, w, width, height);
+    constexpr std::pair<std::string_view, TCommandKind> bare[] = {{"state", TCommandKind::State},
+                                                                  {"pause", TCommandKind::Pause},
+                                                                  {"resume", TCommandKind::Resume},
+                                                                  {"step", TCommandKind::Step},
+                                                                  {"back", TCommandKind::Back}};
+    for (const auto& [word, kind] : bare) {
+        if (name != word) continue;
+        if (w.size() != 1) return TParseError{std::string(word), "takes no arguments"};
         TCommand c;
-        c.Kind = TCommandKind::State;
+        c.Kind = kind;
         return c;
     }
     if (name == "png") {

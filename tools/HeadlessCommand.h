@@ -3,6 +3,9 @@
 //   key NAME | keydown NAME | keyup NAME  a key pressed and released, pressed, or released
 //                                         (Tab, Shift+Tab, space, Return, Up, Down, Prior,
 //                                         Next, Home, End, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
+//   rclick X Y                            a right-click at (X, Y): the context menu
+//   pause | resume | step | back          what the keys P, Right and Left do: pause or resume
+//                                         the run, one tick forward or back while paused
 //   advance MS                            move the virtual clock on by MS milliseconds
 //   png FILE                              write the client area as a PNG
 //   state                                 print the state as one line of JSON
@@ -18,7 +21,23 @@
 
 namespace tools {
 
-enum class TCommandKind { Skip, Click, Press, Release, Key, KeyDown, KeyUp, Advance, Png, State };
+enum class TCommandKind {
+    Skip,
+    Click,
+    Press,
+    Release,
+    Key,
+    KeyDown,
+    KeyUp,
+    Advance,
+    Png,
+    State,
+    RightClick,
+    Pause,
+    Resume,
+    Step,
+    Back,
+};
 
 struct TCommand {
     TCommandKind Kind = TCommandKind::Skip;

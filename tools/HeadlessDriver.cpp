@@ -31,6 +31,7 @@ int StreamFailure(std::ostream& err, const char* what, int error) {
 } // namespace
 
 std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLineNumber lineNumber) {
+    goesOn_ = false;
     const auto parsed = ParseCommand(line, form_.ClientWidth(), form_.ClientHeight());
     if (const auto* error = std::get_if<TParseError>(&parsed)) {
         return Message(lineNumber, error->Command, error->Reason);
@@ -43,8 +44,13 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
         }
     } else if (c.Kind == TCommandKind::State) {
         out_ << StateJson(form_) << '\n';
-    } else {
-        Apply(form_, c);
+    } else if (!Apply(form_, c)) {
+        goesOn_ = true;
+        return Message(lineNumber, "back",
+                       form_.Paused() ? "no earlier tick to step back to (the history reaches " +
+                                            std::to_string(app::TRunHistory::Depth) +
+                                            " ticks back, and no further than the run's first tick)"
+                                      : "the run is not paused");
     }
     return std::nullopt;
 }
@@ -53,13 +59,15 @@ int THeadlessDriver::Run(std::istream& in, std::ostream& err, TLineNumber firstL
     // errno is cleared before each step, so that a failure reports its own reason and not one
     // left over from an earlier call that went well.
     std::string line;
+    bool failed = false;
     for (TLineNumber number = firstLine;; ++number) {
         errno = 0;
         if (!std::getline(in, line)) break;
         if (auto error = RunLine(line, number)) {
             out_.flush();
             err << "astabilni-headless: " << *error << '\n';
-            return ExitBadLine;
+            if (!goesOn_) return ExitBadLine;
+            failed = true;
         }
         if (!out_) return StreamFailure(err, "cannot write standard output", errno);
     }
@@ -67,7 +75,7 @@ int THeadlessDriver::Run(std::istream& in, std::ostream& err, TLineNumber firstL
     errno = 0;
     out_.flush();
     if (!out_) return StreamFailure(err, "cannot write standard output", errno);
-    return ExitAtEnd;
+    return failed ? ExitBadLine : ExitAtEnd;
 }
 
 } // namespace tools

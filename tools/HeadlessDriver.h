@@ -26,6 +26,9 @@ public:
     // Runs one line; on failure returns the message (naming the line and the command) and
     // leaves the form as it was before the line.
     std::optional<std::string> RunLine(std::string_view line, TLineNumber lineNumber);
+    // Whether the last line's failure lets the session go on: a step back without an earlier
+    // tick is said at once, and the session ends with ExitBadLine after its last line.
+    bool FailureGoesOn() const { return goesOn_; }
     // Runs every line of in, numbering them from firstLine; returns the process exit status.
     // The message of a failure, one line, goes to err.
     int Run(std::istream& in, std::ostream& err, TLineNumber firstLine = 1);
@@ -33,6 +36,7 @@ public:
 private:
     app::TForm1& form_;
     std::ostream& out_;
+    bool goesOn_ = false;
 };
 
 } // namespace tools

@@ -106,7 +106,13 @@ std::string StateJson(const app::TForm1& form) {
     std::ostringstream out;
     const ui::TWinControl* focused = form.Focused();
     out << "{\"Focus\": " << (focused ? Quoted(focused->Name()) : "null")
-        << ", \"FocusShown\": " << (form.FocusShown() ? "true" : "false") << ", \"sim\": ";
+        << ", \"FocusShown\": " << (form.FocusShown() ? "true" : "false");
+    // Told once the window has been paused: until then the state is the design's alone.
+    if (form.PauseUsed()) {
+        out << ", \"Paused\": " << (form.Paused() ? "true" : "false")
+            << ", \"Back\": " << form.StepsBack();
+    }
+    out << ", \"sim\": ";
     WriteSim(out, form.Sim);
     out << ", \"Timer1\": {\"Enabled\": " << (form.Timer1->Enabled() ? "true" : "false")
         << ", \"Interval\": " << form.Timer1->Interval() << "}, \"traces\": ";

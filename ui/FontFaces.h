@@ -27,4 +27,7 @@ inline std::string_view FaceName(const TFont& font) {
 // omega, "m" as mu, "t" as tau).
 std::u32string ShownCodepoints(const TFont& font, std::string_view utf8);
 
+// One code point as UTF-8.
+std::string Utf8(char32_t c);
+
 } // namespace ui

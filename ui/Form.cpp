@@ -71,6 +71,12 @@ void TForm::DropPress() {
 TRect TForm::PressAt(int x, int y) {
     DropPress();
     if (TWinControl* focused = focus_.Focused()) focused->CancelKey();
+    // A press outside an open menu only closes it.
+    if (MenuOpen() && !menu_->ClientBounds().Contains(x, y)) {
+        menu_->Close();
+        return EndEvent();
+    }
+    if (!MenuOpen() && InterceptPress(x, y)) return EndEvent();
     captured_ = ControlAt(*this, x, y);
     if (captured_ != nullptr) {
         const TRect b = captured_->ClientBounds();
@@ -91,6 +97,15 @@ TRect TForm::ReleaseAt(int x, int y) {
 TRect TForm::CancelPress() {
     DropPress();
     if (TWinControl* focused = focus_.Focused()) focused->CancelKey();
+    if (MenuOpen()) menu_->Close();
+    return EndEvent();
+}
+
+TRect TForm::ContextClickAt(int x, int y) {
+    DropPress();
+    if (TWinControl* focused = focus_.Focused()) focused->CancelKey();
+    if (MenuOpen()) menu_->Close();
+    ContextMenuAt(x, y);
     return EndEvent();
 }
 
@@ -108,13 +123,17 @@ void TForm::AdvanceClock(std::int64_t ms) {
 }
 
 TRect TForm::PressKey(const TKeyStroke& stroke) {
-    if (stroke.Key == TKey::Tab && !stroke.Ctrl) {
+    if (MenuOpen()) {
+        menu_->KeyDown(stroke);
+    } else if (stroke.Key == TKey::Tab && !stroke.Ctrl) {
         focus_.Step(stroke.Shift);
         focus_.Reveal();
     } else if (Pressing()) {
         // One press at a time: the key waits for the held press to end.
     } else if (TWinControl* focused = focus_.Focused(); focused && focused->KeyDown(stroke)) {
         focus_.Reveal();
+    } else {
+        FormKeyDown(stroke);
     }
     return EndEvent();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/Bitmap.h"
+#include "ui/ContextMenu.h"
 #include "ui/Control.h"
 #include "ui/DamageRegion.h"
 #include "ui/FrameScroll.h"
@@ -72,6 +73,9 @@ public:
     // the focus or the grab, the window was hidden): a press under way ends without its
     // action, as a release outside its control would, and so does a held key.
     TRect CancelPress();
+    // A right-click at (x, y): an open context menu closes, and ContextMenuAt may open one.
+    TRect ContextClickAt(int x, int y);
+    bool MenuOpen() const { return menu_ != nullptr && menu_->IsOpen(); }
     // Whether a press holds a control until its release comes.
     bool Pressing() const { return captured_ != nullptr; }
     // Fires the next timer due at or before limit, if any; false when none was due.
@@ -81,8 +85,9 @@ public:
     TRect Expose(const TRect& r);
 
     // Keys from the backend: Tab and Shift+Tab move the focus, every other key goes to the
-    // focused control. Mouse events leave the focus where it is. While a press holds a
-    // control, keys other than Tab do nothing: the press came first, and a key would be a
+    // focused control, and one that it does not take to FormKeyDown. While a context menu is
+    // open, every key goes to the menu. Mouse events leave the focus where it is. While a press
+    // holds a control, keys other than Tab do nothing: the press came first, and a key would be a
     // second press over it (an arrow stepped by the mouse and another by a key at once). A key
     // still held when the press ends acts again with its next repeat.
     TRect PressKey(const TKeyStroke& stroke);
@@ -113,6 +118,15 @@ public:
 protected:
     // Runs OnCreate and composes the first frame; a derived form calls it when it is built.
     void Created();
+    // The window's own keys (those no focused control takes) and its context menu; by
+    // default there are none.
+    virtual bool FormKeyDown(const TKeyStroke& /*stroke*/) { return false; }
+    virtual void ContextMenuAt(int /*x*/, int /*y*/) {}
+    // A press that the derived form takes itself, before any control: true if it did.
+    virtual bool InterceptPress(int /*x*/, int /*y*/) { return false; }
+    // The menu that the form closes on a press outside it and gives the keys while it is open:
+    // a child of the form, made by the derived form.
+    void SetContextMenu(TContextMenu* menu) { menu_ = menu; }
     // Ends an event that the derived form dispatched itself: composes what it damaged and hands
     // it to the screen; returns the rectangle that changed.
     TRect EndEvent();
@@ -128,6 +142,7 @@ private:
     TChangeList changed_{ChangeSlack};
     IPresenter* presenter_ = nullptr;
     TControl* captured_ = nullptr;
+    TContextMenu* menu_ = nullptr;
     TKeyboardFocus focus_;
 };
 

@@ -13,7 +13,7 @@ struct TKeyNames {
     std::array<std::string_view, 3> Names;
 };
 
-constexpr std::array<TKeyNames, 13> kKeyNames{{
+constexpr std::array<TKeyNames, 23> kKeyNames{{
     {TKey::Tab, {"Tab"}},
     {TKey::Space, {"space"}},
     {TKey::Return, {"Return", "Enter", "KP_Enter"}},
@@ -27,6 +27,16 @@ constexpr std::array<TKeyNames, 13> kKeyNames{{
     {TKey::Minus, {"minus", "KP_Subtract"}},
     {TKey::Zero, {"0", "KP_0"}},
     {TKey::F11, {"F11"}},
+    {TKey::P, {"p"}},
+    {TKey::Pause, {"Pause"}},
+    {TKey::Left, {"Left"}},
+    {TKey::Right, {"Right"}},
+    {TKey::Period, {"period", "KP_Decimal"}},
+    {TKey::Comma, {"comma"}},
+    {TKey::Escape, {"Escape"}},
+    {TKey::F10, {"F10"}},
+    {TKey::Menu, {"Menu"}},
+    {TKey::M, {"m"}},
 }};
 
 bool SameLetters(std::string_view a, std::string_view b) {

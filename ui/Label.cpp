@@ -18,6 +18,12 @@ void TLabel::SetFont(const TFont& font) {
     AutoSize();
 }
 
+void TLabel::SetTransparent(bool transparent) {
+    if (transparent == transparent_) return;
+    transparent_ = transparent;
+    Invalidate();
+}
+
 void TLabel::AutoSize() {
     const TTextExtent extent = MeasureText(font_, caption_);
     SetBounds(Left(), Top(), extent.Width, extent.Height);
@@ -29,7 +35,8 @@ void TLabel::WriteProperties(IPropertyWriter& out) const {
 }
 
 void TLabel::Paint(TCanvas& canvas) {
-    canvas.FillRect({0, 0, Width(), Height()}, Parent() ? Parent()->Color() : clWhite);
+    if (!transparent_)
+        canvas.FillRect({0, 0, Width(), Height()}, Parent() ? Parent()->Color() : clWhite);
     canvas.TextOut(0, 0, font_, caption_);
 }
 

@@ -1,5 +1,5 @@
 // A label: one line of text, auto-sized to its caption from a fixed Left and Top, opaque in
-// its parent's colour.
+// its parent's colour, or transparent: its letters over what lies beneath.
 #pragma once
 
 #include "ui/Control.h"
@@ -16,6 +16,8 @@ public:
     void SetCaption(std::string caption);
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
 
     void WriteProperties(IPropertyWriter& out) const override;
     void Paint(TCanvas& canvas) override;
@@ -24,6 +26,7 @@ private:
     void AutoSize();
     std::string caption_;
     TFont font_{};
+    bool transparent_ = false;
 };
 
 } // namespace ui

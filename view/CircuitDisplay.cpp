@@ -50,10 +50,11 @@ void TCircuitDisplay::Run(TDisplayStep step, const sim::TSimState& state,
     }
 }
 
-void TCircuitDisplay::ShowTick(const sim::TSimState& state, const sim::TTraces& traces) {
+void TCircuitDisplay::ShowTick(const sim::TSimState& state,
+                               [[maybe_unused]] const sim::TTraces& traces) {
     assert(&traces == &traces_ && "the plots draw the traces the display was made with");
     for (const TDisplayStep step : TickSteps)
-        Run(step, state, traces);
+        Run(step, state, traces_);
 }
 
 void TCircuitDisplay::ShowStart(const sim::TSimState& state) {

@@ -30,15 +30,35 @@ bool TakesPixelsDirectly(const SDL_PixelFormat* f) {
 // keys' digits and signs still has the keys in their usual places.
 std::optional<ui::TKeyStroke> KeyStrokeOf(int sym, int scancode, int modifiers) {
     static constexpr std::pair<SDL_Keycode, ui::TKey> bySymbol[] = {
-        {SDLK_TAB, ui::TKey::Tab},        {SDLK_SPACE, ui::TKey::Space},
-        {SDLK_RETURN, ui::TKey::Return},  {SDLK_KP_ENTER, ui::TKey::Return},
-        {SDLK_UP, ui::TKey::Up},          {SDLK_DOWN, ui::TKey::Down},
-        {SDLK_PAGEUP, ui::TKey::Prior},   {SDLK_PAGEDOWN, ui::TKey::Next},
-        {SDLK_HOME, ui::TKey::Home},      {SDLK_END, ui::TKey::End},
-        {SDLK_PLUS, ui::TKey::Plus},      {SDLK_EQUALS, ui::TKey::Plus},
-        {SDLK_KP_PLUS, ui::TKey::Plus},   {SDLK_MINUS, ui::TKey::Minus},
-        {SDLK_KP_MINUS, ui::TKey::Minus}, {SDLK_0, ui::TKey::Zero},
-        {SDLK_KP_0, ui::TKey::Zero},      {SDLK_F11, ui::TKey::F11},
+        {SDLK_TAB, ui::TKey::Tab},
+        {SDLK_SPACE, ui::TKey::Space},
+        {SDLK_RETURN, ui::TKey::Return},
+        {SDLK_KP_ENTER, ui::TKey::Return},
+        {SDLK_UP, ui::TKey::Up},
+        {SDLK_DOWN, ui::TKey::Down},
+        {SDLK_PAGEUP, ui::TKey::Prior},
+        {SDLK_PAGEDOWN, ui::TKey::Next},
+        {SDLK_HOME, ui::TKey::Home},
+        {SDLK_END, ui::TKey::End},
+        {SDLK_PLUS, ui::TKey::Plus},
+        {SDLK_EQUALS, ui::TKey::Plus},
+        {SDLK_KP_PLUS, ui::TKey::Plus},
+        {SDLK_MINUS, ui::TKey::Minus},
+        {SDLK_KP_MINUS, ui::TKey::Minus},
+        {SDLK_0, ui::TKey::Zero},
+        {SDLK_KP_0, ui::TKey::Zero},
+        {SDLK_F11, ui::TKey::F11},
+        {SDLK_p, ui::TKey::P},
+        {SDLK_PAUSE, ui::TKey::Pause},
+        {SDLK_LEFT, ui::TKey::Left},
+        {SDLK_RIGHT, ui::TKey::Right},
+        {SDLK_PERIOD, ui::TKey::Period},
+        {SDLK_KP_PERIOD, ui::TKey::Period},
+        {SDLK_COMMA, ui::TKey::Comma},
+        {SDLK_ESCAPE, ui::TKey::Escape},
+        {SDLK_F10, ui::TKey::F10},
+        {SDLK_MENU, ui::TKey::Menu},
+        {SDLK_APPLICATION, ui::TKey::Menu},
     };
     static constexpr std::pair<SDL_Scancode, ui::TKey> byPlace[] = {
         {SDL_SCANCODE_EQUALS, ui::TKey::Plus},
@@ -298,6 +318,10 @@ TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
                     form_.PressAt(p.X, p.Y);
                 else
                     form_.ReleaseAt(p.X, p.Y);
+            } else if (event.button.button == SDL_BUTTON_RIGHT && event.type == SDL_MOUSEBUTTONUP) {
+                // The context menu opens where the right button comes up, as the desktop's do.
+                const ui::TPoint p = scale_.ToDesign(event.button.x, event.button.y);
+                form_.ContextClickAt(p.X, p.Y);
             }
             break;
         case SDL_KEYDOWN:
@@ -340,6 +364,7 @@ void TSdlWindow::OnKey(bool down, int sym, int scancode, int modifiers, bool rep
         if (down && !(repeat && *zoom == TZoomCommand::FullScreen)) Zoom(*zoom);
         return;
     }
+    if (down && repeat && !ui::RepeatActs(stroke->Key)) return;
     if (down)
         form_.PressKey(*stroke);
     else

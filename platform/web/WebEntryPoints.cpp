@@ -23,8 +23,11 @@ std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
 std::int32_t focusBounds[4] = {0, 0, 0, 0};
 
 // The keys that the page passes on, by the numbers it uses: Tab moves the page's own focus.
-constexpr ui::TKey PageKeys[] = {ui::TKey::Space, ui::TKey::Return, ui::TKey::Up,   ui::TKey::Down,
-                                 ui::TKey::Prior, ui::TKey::Next,   ui::TKey::Home, ui::TKey::End};
+constexpr ui::TKey PageKeys[] = {
+    ui::TKey::Space,  ui::TKey::Return, ui::TKey::Up,     ui::TKey::Down,
+    ui::TKey::Prior,  ui::TKey::Next,   ui::TKey::P,      ui::TKey::Pause,
+    ui::TKey::Left,   ui::TKey::Right,  ui::TKey::Period, ui::TKey::Comma,
+    ui::TKey::Escape, ui::TKey::Menu,   ui::TKey::Home,   ui::TKey::End};
 
 } // namespace
 
@@ -57,10 +60,34 @@ EMSCRIPTEN_KEEPALIVE void astabilni_cancel_press(double now) {
 }
 
 // A key on the element of the focused control: key is 0 Space, 1 Return, 2 Up, 3 Down,
-// 4 Page Up, 5 Page Down, 6 Home, 7 End; anything else is ignored.
+// 4 Page Up, 5 Page Down; or on the page: 6 P, 7 Pause, 8 Left, 9 Right, 10 ".", 11 ",",
+// 12 Escape, 13 the menu key (or Shift+F10); on a spin button again: 14 Home, 15 End;
+// anything else is ignored.
 EMSCRIPTEN_KEEPALIVE void astabilni_key(int key, int down, double now) {
     if (!session || key < 0 || key >= static_cast<int>(std::size(PageKeys))) return;
     session->KeyAt({PageKeys[key]}, down != 0, now);
+}
+
+// A right-click at (x, y): the window's context menu.
+EMSCRIPTEN_KEEPALIVE void astabilni_context_click(int x, int y, double now) {
+    if (session) session->ContextClickAt(x, y, now);
+}
+
+// The page's buttons of pausing: 0 pause or resume, 1 a step forward, 2 a step back. Returns
+// 1 when it acted.
+EMSCRIPTEN_KEEPALIVE int astabilni_pause_action(int action, double now) {
+    return session && session->PauseAction(action, now) ? 1 : 0;
+}
+
+// Whether the window's context menu is open: it takes the arrows, Return and Escape then.
+EMSCRIPTEN_KEEPALIVE int astabilni_menu_open() {
+    return session && session->MenuOpen() ? 1 : 0;
+}
+
+// What the page's pause buttons show: 1 the circuit runs (paused or not), 2 it is paused,
+// 4 a step back can be taken.
+EMSCRIPTEN_KEEPALIVE int astabilni_pause_state() {
+    return session ? session->PauseState() : 0;
 }
 
 // The page's element for the index-th control of the focus order took the focus (-1: the

@@ -45,6 +45,25 @@ void TWebSession::CancelPress(double now) {
     form_.CancelPress();
 }
 
+void TWebSession::ContextClickAt(int x, int y, double now) {
+    RunTimers(now);
+    form_.ContextClickAt(x, y);
+}
+
+bool TWebSession::PauseAction(int action, double now) {
+    RunTimers(now);
+    switch (action) {
+    case 0:
+        return form_.TogglePause();
+    case 1:
+        return form_.StepForward();
+    case 2:
+        return form_.StepBack();
+    default:
+        return false;
+    }
+}
+
 void TWebSession::RunTimers(double now) {
     SetNow(now);
     const std::int64_t limit = form_.Timers().Now();

@@ -28,6 +28,16 @@ public:
     // The page lost the pointer (hidden, left for another tab or window): a press under way
     // ends without its action.
     void CancelPress(double now);
+    // A right-click: the window's context menu.
+    void ContextClickAt(int x, int y, double now);
+    // 0 pause or resume, 1 a step forward, 2 a step back; whether it acted.
+    bool PauseAction(int action, double now);
+    bool MenuOpen() const { return form_.MenuOpen(); }
+    // 1 running (paused or not), 2 paused, 4 a step back can be taken.
+    int PauseState() const {
+        return (form_.Facts().Running() ? 1 : 0) | (form_.Paused() ? 2 : 0) |
+               (form_.Paused() && form_.StepsBack() > 0 ? 4 : 0);
+    }
     // A key pressed or released on the page's element for the focused control.
     void KeyAt(ui::TKeyStroke stroke, bool down, double now);
     // The focus follows the page's own elements: index into the focus order, or -1 for none.

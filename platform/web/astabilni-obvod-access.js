@@ -46,7 +46,7 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
 
   // The numbers under which the program takes the page's keys.
   const buttonKeys = { ' ': 0, Enter: 1 };
-  const spinKeys = { ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7 };
+  const spinKeys = { ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5, Home: 14, End: 15 };
   function programKey(e, element) {
     if (e.ctrlKey || e.altKey || e.metaKey) return undefined;
     return (element.tagName === 'BUTTON' ? buttonKeys : spinKeys)[e.key];
@@ -181,8 +181,9 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
   // is looked at.
   function update() {
     const text = m._astabilni_accessible_state();
-    if (text === 0) return;
-    const state = parse(m.UTF8ToString(text));
+    const paused = (m._astabilni_pause_state() & 2) !== 0;
+    if (text === 0 && (told === null || paused === told.paused)) return;
+    const state = { ...(text === 0 ? told : parse(m.UTF8ToString(text))), paused };
     set(startButton.firstElementChild, state.caption);
     set(startTap, state.caption);
     set(slowButton, state.slow ? 'true' : 'false', 'aria-pressed');

@@ -71,11 +71,12 @@
     }
     // After every event: the changed pixels, the next deadline, and what assistive
     // technology is told.
-    let accessible = null;
+    let accessible = null, pausing = null;
     function afterEvent() {
       present();
       schedule();
       if (accessible !== null) accessible.update();
+      if (pausing !== null) pausing.update();
     }
 
     // The client pixel under a pointer, also when the page shows the canvas scaled.
@@ -138,7 +139,6 @@
     canvas.addEventListener('pointercancel', (e) => presses.release(canvas, e, { x: -1, y: -1 }));
     canvas.addEventListener('lostpointercapture',
                             (e) => presses.release(canvas, e, { x: -1, y: -1 }));
-    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     // The release may happen where the page never hears of it: in another window, on another
     // virtual desktop, with the browser's window unmapped. The next event of the pressing
     // pointer then says that its button is up (the mouse coming back over the page), and the
@@ -176,6 +176,7 @@
     });
 
     accessible = astabilniAccessibleControls(m, afterEvent, presses);
+    pausing = astabilniPauseControls(m, canvas, clientPixel, afterEvent);
     layout.layout();
     afterEvent();
     status.hidden = true;

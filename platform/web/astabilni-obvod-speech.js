@@ -64,7 +64,7 @@ const astabilniCzech = (() => {
   // What the live region says after the state changed from before to after (the values that
   // the accessible controls' script reads, see its update), as a list of sentences; switching
   // is said only when asked for (short after a recent one), so that a fast circuit does not
-  // flood the listener. Pause, resume and a step will add their sentences here.
+  // flood the listener. A step while paused is heard when it switches the transistors.
   function responses(before, after, { shortSwitching = false } = {}) {
     const said = [];
     if (!before.running && after.running) {
@@ -74,6 +74,9 @@ const astabilniCzech = (() => {
       said.push('Obvod stojí.');
     } else if (after.running && after.conducting && after.conducting !== before.conducting) {
       said.push(switching(after.conducting, shortSwitching));
+    }
+    if (after.running && before.running && Boolean(before.paused) !== Boolean(after.paused)) {
+      said.push(after.paused ? 'Běh pozastaven.' : 'Běh pokračuje.');
     }
     if (before.slow !== after.slow) {
       said.push(after.slow ? `Zpomalení zapnuto, obvod ${after.running ? 'běží' : 'poběží'} ` +
@@ -163,7 +166,8 @@ const astabilniCzech = (() => {
       ];
     }
     const t = state.conducting;
-    const running = `Obvod běží${state.slow ? ' zpomaleně, třikrát pomaleji' : ''}.`;
+    const running = state.paused ? 'Běh obvodu je pozastavený.'
+      : `Obvod běží${state.slow ? ' zpomaleně, třikrát pomaleji' : ''}.`;
     const conducts = described.conductingTicks > 0
       ? `Vede tranzistor T${t} už ${counted(tickSeconds(described.conductingTicks), 'sekunda')}`
       : `Tranzistor T${t} se právě otevřel a vede`;

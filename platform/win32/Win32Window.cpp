@@ -86,7 +86,23 @@ std::optional<ui::TKey> KeyOf(WPARAM key) {
         return ui::TKey::Zero;
     case VK_F11:
         return ui::TKey::F11;
+    case 'P':
+        return ui::TKey::P;
+    case VK_PAUSE:
+        return ui::TKey::Pause;
+    case VK_LEFT:
+        return ui::TKey::Left;
+    case VK_RIGHT:
+        return ui::TKey::Right;
+    case VK_OEM_PERIOD:
+    case VK_DECIMAL:
+        return ui::TKey::Period;
+    case VK_OEM_COMMA:
+        return ui::TKey::Comma;
+    case VK_ESCAPE:
+        return ui::TKey::Escape;
     default:
+        // Shift+F10 and the menu key come as WM_CONTEXTMENU, as a right-click does.
         return std::nullopt;
     }
 }
@@ -257,6 +273,7 @@ bool TWin32Window::OnKey(WPARAM key, bool down, bool repeat) {
         if (down && !(repeat && *zoom == TZoomCommand::FullScreen)) Zoom(*zoom);
         return true;
     }
+    if (down && repeat && !ui::RepeatActs(stroke.Key)) return true;
     form_.Timers().SetNow(NowMs());
     if (down)
         form_.PressKey(stroke);
@@ -264,6 +281,21 @@ bool TWin32Window::OnKey(WPARAM key, bool down, bool repeat) {
         form_.ReleaseKey(stroke);
     ArmTimer();
     return true;
+}
+
+// A right-click (in screen coordinates) or the keyboard's menu key or Shift+F10 (-1, -1).
+void TWin32Window::OnContextMenu(LPARAM lParam) {
+    form_.Timers().SetNow(NowMs());
+    if (lParam == -1) {
+        form_.PressKey({ui::TKey::Menu, false, false});
+        form_.ReleaseKey({ui::TKey::Menu, false, false});
+    } else {
+        POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(hwnd_, &screen);
+        const ui::TPoint p = scale_.ToDesign(screen.x, screen.y);
+        form_.ContextClickAt(p.X, p.Y);
+    }
+    ArmTimer();
 }
 
 void TWin32Window::Zoom(TZoomCommand command) {
@@ -433,6 +465,9 @@ LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         form_.Timers().SetNow(NowMs());
         form_.CancelPress();
         ArmTimer();
+        return 0;
+    case WM_CONTEXTMENU:
+        OnContextMenu(lParam);
         return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:

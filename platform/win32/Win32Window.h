@@ -45,6 +45,7 @@ private:
     void OnPaint();
     void OnMouse(UINT message, LPARAM lParam);
     bool OnKey(WPARAM key, bool down, bool repeat);
+    void OnContextMenu(LPARAM lParam);
     // Ctrl+Plus and Ctrl+Minus step the whole factor within the work area; Ctrl+0 returns to
     // the monitor's own factor; F11 toggles the full screen.
     void Zoom(TZoomCommand command);

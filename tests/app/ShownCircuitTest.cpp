@@ -72,7 +72,7 @@ TEST(ShownCircuit, EachTransistorConductsWhileTheOtherHalfsCapacitorCharges) {
 TEST(ShownCircuit, StartForgetsTheLastRunAndStopStopsTheClock) {
     app::TForm1 form;
     ClickOn(form, *form.Panel2);
-    RunSwitches(form, 2);
+    RunSwitches(form, 3); // T1's conduction from START is no whole one; its next is
     form.AdvanceClock(1000);
     EXPECT_GT(form.Facts().LastConductingTicks(THalfCircuit::T1), 0);
     EXPECT_EQ(form.Facts().ConductingTicks(), 5);

@@ -98,21 +98,6 @@ std::set<TShownText> EveryShownText() {
     return shown;
 }
 
-std::string Utf8(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
 TEST(ShownTextGlyphs, EveryTextTheWindowCanShowHasItsGlyphs) {
     const std::set<TShownText> shown = EveryShownText();
     // The sweep reached the far corners of both pairs, the running button and the pictures.
@@ -127,7 +112,7 @@ TEST(ShownTextGlyphs, EveryTextTheWindowCanShowHasItsGlyphs) {
         for (char32_t c : ui::ShownCodepoints(t.Font, t.Text))
             EXPECT_TRUE(ui::HasGlyph(t.Font, c))
                 << ui::FaceName(t.Font) << " lacks U+" << std::hex << static_cast<int>(c) << " '"
-                << Utf8(c) << "' of \"" << t.Text << "\"";
+                << ui::Utf8(c) << "' of \"" << t.Text << "\"";
     }
 }
 

@@ -75,6 +75,7 @@ void CheckCommand(const TCommand& c, std::string_view line, int width, int heigh
     case TCommandKind::Click:
     case TCommandKind::Press:
     case TCommandKind::Release:
+    case TCommandKind::RightClick:
         if (c.X < 0 || c.X >= width || c.Y < 0 || c.Y >= height) Fail("point outside", line);
         break;
     case TCommandKind::Advance:
@@ -90,6 +91,10 @@ void CheckCommand(const TCommand& c, std::string_view line, int width, int heigh
     case TCommandKind::KeyDown:
     case TCommandKind::KeyUp:
     case TCommandKind::State:
+    case TCommandKind::Pause:
+    case TCommandKind::Resume:
+    case TCommandKind::Step:
+    case TCommandKind::Back:
         break;
     }
     const std::string again = tools::CommandLine(c);

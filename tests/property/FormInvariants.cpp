@@ -81,7 +81,7 @@ std::string CheckTraces(const sim::TTraces& t) {
 }
 
 std::string CheckButtons(const TForm1& f) {
-    const bool running = f.Timer1->Enabled();
+    const bool running = f.Timer1->Enabled() || f.Paused();
     const ui::TPanel& start = *f.Panel2;
     const bool startLook = start.Caption() == "START" && start.Color() == ui::clBtnFace &&
                            start.BevelOuter() == ui::TBevelCut::bvRaised;
@@ -157,7 +157,7 @@ std::string CheckPlusMarks(const TForm1& f, const TRunHistory& h) {
     const int c1 = VisibleCount(f, {"Image62", "Image63"});
     if (c2 > 1 || c1 > 1) return "two plus marks on one capacitor";
     if (h.MarksCleared && c1 + c2 != 0) return "a plus mark shows after STOP before any tick";
-    if (!f.Timer1->Enabled() || h.TicksSinceStart == 0) return {};
+    if (!(f.Timer1->Enabled() || f.Paused()) || h.TicksSinceStart == 0) return {};
     if (c2 != 1 || c1 != 1) return "a running capacitor shows no plus mark";
     const bool c2BaseSide = f.Traces.TraceUC2.Newest() > 41;
     const bool c1BaseSide = f.Traces.TraceUC1.Newest() > 41;
@@ -180,7 +180,7 @@ std::string CheckIndicators(const TForm1& f, const TRunHistory& h) {
     if (f.Image("Image27").Visible() && f.Image("Image28").Visible()) {
         return "both transistors highlighted";
     }
-    if (f.Timer1->Enabled()) return {};
+    if (f.Timer1->Enabled() || f.Paused()) return {};
     // Stopped (STOP, a parameter change, or never started): the schematic at rest.
     if (f.Image("Image58").Height() != 0 || f.Image("Image59").Height() != 0) {
         return "a charge bar shows while stopped";

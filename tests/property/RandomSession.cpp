@@ -40,6 +40,8 @@ bool TRandomSession::ArrowHeld() const {
 std::string TRandomSession::Step(const TCommand& event) {
     log_.push_back(tools::CommandLine(event));
     const bool wasRunning = form_.Timer1->Enabled();
+    const bool wasPaused = form_.Paused();
+    const std::int64_t tickBefore = form_.TickShown();
     const bool held = ArrowHeld();
     const auto positions = Positions(form_);
     const std::int64_t now = form_.Timers().Now(), deadline = form_.Timer1->Deadline();
@@ -52,12 +54,20 @@ std::string TRandomSession::Step(const TCommand& event) {
     if (wasRunning && !held) {
         if (std::string e = CheckTickCount(event, now, deadline, ticked); !e.empty()) return e;
     }
-    if (ticked > 0) {
-        history_.TicksSinceStart += ticked;
+    if (!form_.Paused() && form_.PausedNote().Visible()) return "the note says paused";
+    if (form_.Paused() && !form_.PausedNote().Visible()) return "a pause without its note";
+    if (form_.Paused() && form_.Timer1->Enabled()) return "Timer1 runs during a pause";
+    // A step while paused is a tick of the run, a step back one tick less.
+    const int stepped = static_cast<int>(form_.TickShown() - tickBefore) - ticked;
+    if (ticked > 0 || stepped > 0) {
+        history_.TicksSinceStart += ticked + stepped;
         history_.PlotsStale = false;
         history_.MarksCleared = false;
+    } else if (stepped < 0) {
+        history_.TicksSinceStart += stepped;
     }
-    const bool started = !wasRunning && form_.Timer1->Enabled();
+    const bool resumed = wasPaused && form_.Timer1->Enabled();
+    const bool started = !wasRunning && !wasPaused && form_.Timer1->Enabled();
     // Starting, and a new period while running, put the next tick one full period ahead.
     const bool newPeriod = form_.Timer1->Interval() != interval;
     if (event.Kind != tools::TCommandKind::Advance && form_.Timer1->Enabled() &&
@@ -71,12 +81,12 @@ std::string TRandomSession::Step(const TCommand& event) {
         history_.TicksSinceStart = 0;
         history_.PlotsStale = true;
     }
-    const bool stopped = wasRunning && !form_.Timer1->Enabled();
+    const bool stopped = (wasRunning || wasPaused) && !form_.Timer1->Enabled() && !form_.Paused();
     if (stopped && Positions(form_) == positions) history_.MarksCleared = true; // STOP, not a value
     if (std::string e = BrokenInvariant(form_, history_); !e.empty()) return e;
     if (std::string e = FrameDifference(form_, history_); !e.empty()) return e;
     if (screen_.Shown() != form_.Frame()) return "a changed pixel was not handed to the screen";
-    return FollowRun(event, started);
+    return FollowRun(event, started, resumed);
 }
 
 // On the virtual clock every deadline inside the span fires exactly once, in order.
@@ -95,9 +105,18 @@ std::string TRandomSession::CheckTickCount(const TCommand& event, std::int64_t n
     return {};
 }
 
-std::string TRandomSession::FollowRun(const TCommand& event, bool started) {
+std::string TRandomSession::FollowRun(const TCommand& event, bool started, bool resumed) {
+    if (form_.Measuring()) {
+        fresh_.reset(); // the cursors and readouts are not the run's
+        return {};
+    }
     if (started) {
         StartFreshRun();
+    } else if (resumed) {
+        // A resumed run goes on as a fresh window's run from the moment it was paused at (a
+        // run paused before its first tick as one just started).
+        StartFreshRun();
+        if (history_.TicksSinceStart > 0) fresh_->ShowMoment(form_.Moment());
     } else if (fresh_ && event.Kind == tools::TCommandKind::Advance) {
         tools::Apply(*fresh_, event);
     } else {
@@ -122,6 +141,8 @@ void TRandomSession::StartFreshRun() {
     tools::StepTo(f, *f.UpDown4, form_.R3());
     tools::StepTo(f, *f.UpDown5, form_.C1());
     if (f.Panel3->Color() != form_.Panel3->Color()) tools::ClickOn(f, *f.Panel3);
+    // On the same clock, so that a run followed from a resumed one ticks when it does.
+    f.Timers().SetNow(form_.Timers().Now());
     tools::ClickOn(f, *f.Panel2);
 }
 

@@ -32,7 +32,7 @@ private:
     std::string Step(const TCommand& event);
     std::string CheckTickCount(const TCommand& event, std::int64_t now, std::int64_t deadline,
                                int ticked) const;
-    std::string FollowRun(const TCommand& event, bool started);
+    std::string FollowRun(const TCommand& event, bool started, bool resumed);
     void StartFreshRun();
     bool ArrowHeld() const;
 

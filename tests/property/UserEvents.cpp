@@ -58,6 +58,32 @@ std::vector<TCommand> TRandomUser::NextAction(const app::TForm1& form) {
     } else if (action < 60) { // anywhere: pictures, plots, labels, the empty panel
         const ui::TPoint p = PointIn(window);
         add(tools::Click(p));
+    } else if (action < 68) { // pause, resume, a step either way, or the menu
+        constexpr tools::TCommandKind kinds[] = {
+            tools::TCommandKind::Pause, tools::TCommandKind::Resume, tools::TCommandKind::Step,
+            tools::TCommandKind::Step,  tools::TCommandKind::Back,   tools::TCommandKind::Back};
+        const int pick = Uniform(0, 6);
+        if (pick < 6) {
+            TCommand c;
+            c.Kind = kinds[pick];
+            events.push_back(c);
+        } else { // the context menu, then an entry chosen by a click or a key, or closed
+            const ui::TPoint p = PointIn(window);
+            TCommand menu;
+            menu.Kind = tools::TCommandKind::RightClick;
+            menu.X = p.X;
+            menu.Y = p.Y;
+            events.push_back(menu);
+            TCommand key;
+            key.Kind = tools::TCommandKind::Key;
+            key.Stroke.Key = Uniform(0, 1) == 0 ? ui::TKey::Return : ui::TKey::Escape;
+            if (Uniform(0, 1) == 0) {
+                key.Stroke.Key = ui::TKey::Down;
+                events.push_back(key);
+                key.Stroke.Key = ui::TKey::Return;
+            }
+            events.push_back(key);
+        }
     } else {
         events.push_back(tools::Advance(Span()));
     }

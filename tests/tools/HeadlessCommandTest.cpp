@@ -31,6 +31,11 @@ TEST(HeadlessCommand, AcceptsEveryCommand) {
         {"advance 0", TCommandKind::Advance, 0, 0, 0, ""},
         {"png out dir/frame.png", TCommandKind::Png, 0, 0, 0, "out dir/frame.png"},
         {"state", TCommandKind::State, 0, 0, 0, ""},
+        {"rclick 300 440", TCommandKind::RightClick, 300, 440, 0, ""},
+        {"pause", TCommandKind::Pause, 0, 0, 0, ""},
+        {"resume ", TCommandKind::Resume, 0, 0, 0, ""},
+        {"step", TCommandKind::Step, 0, 0, 0, ""},
+        {"back", TCommandKind::Back, 0, 0, 0, ""},
         {"", TCommandKind::Skip, 0, 0, 0, ""},
         {"# a comment", TCommandKind::Skip, 0, 0, 0, ""},
         {"\t \r", TCommandKind::Skip, 0, 0, 0, ""},
@@ -198,6 +203,42 @@ TEST(HeadlessDriver, SecondPressEndsTheHeldArrow) {
     for (const ui::TUpDown* spin : {form.UpDown2, form.UpDown5}) {
         const ui::TRect r = spin->ClientBounds();
         EXPECT_TRUE(form.Frame().Crop(r) == untouched.Frame().Crop(r)) << spin->Name();
+    }
+}
+
+// The context menu by mouse and by key: what an entry does equals its command.
+TEST(HeadlessDriver, TheContextMenuDoesWhatItsEntriesSay) {
+    struct TCase {
+        const char* Name;
+        const char* ByMenu;
+        const char* ByCommand;
+    };
+    // The menu opens at (300, 440): its first entry's middle is 14 px below, each next 22.
+    const TCase cases[] = {
+        {"the first entry pauses, by key", "rclick 300 440\nkey Return\n", "pause\n"},
+        {"the first entry pauses, by a click", "rclick 300 440\nclick 330 454\n", "pause\n"},
+        {"a step back, by keys", "pause\nrclick 300 440\nkey Up\nkey Up\nkey Return\n",
+         "pause\nback\n"},
+        {"measuring, by keys", "rclick 300 440\nkey Up\nkey Return\n", "key m\n"},
+        {"a step forward, by a click", "pause\nrclick 300 440\nclick 330 476\n", "pause\nstep\n"},
+        {"resume, by key", "pause\nrclick 300 440\nkey Return\nadvance 1000\n",
+         "pause\nresume\nadvance 1000\n"},
+        {"Escape chooses nothing", "rclick 300 440\nkey Escape\nadvance 400\n", "advance 400\n"},
+        {"a click outside chooses nothing", "rclick 300 440\nclick 20 600\n", ""},
+    };
+    const std::string run = "click 56 20\nadvance 3000\n";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        app::TForm1 byMenu, byCommand;
+        std::ostringstream out, err;
+        tools::THeadlessDriver menuDriver(byMenu, out), commandDriver(byCommand, out);
+        std::istringstream menuIn(run + c.ByMenu), commandIn(run + c.ByCommand);
+        ASSERT_EQ(menuDriver.Run(menuIn, err), 0) << err.str();
+        ASSERT_EQ(commandDriver.Run(commandIn, err), 0) << err.str();
+        EXPECT_FALSE(byMenu.MenuOpen());
+        EXPECT_EQ(byMenu.Paused(), byCommand.Paused());
+        EXPECT_TRUE(byMenu.Moment() == byCommand.Moment());
+        EXPECT_TRUE(byMenu.Frame() == byCommand.Frame());
     }
 }
 

@@ -78,6 +78,8 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         {"release 4 five", "release: coordinates must be whole numbers"},
         {"click 617 10", "click: point (617, 10) lies outside the 617 x 633 window"},
         {"click 10 -1", "click: point (10, -1) lies outside the 617 x 633 window"},
+        {"step 2", "step: takes no arguments"},
+        {"rclick 5", "rclick: expects two coordinates X Y"},
         {"click 99999999999999999999 1", "click: coordinates must be whole numbers"},
         {"advance", "advance: expects one duration MS"},
         {"advance 2.5", "advance: duration must be a whole number"},
@@ -86,7 +88,7 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         {"png", "png: expects a file name"},
         {"key", "key: expects one key name"},
         {"keydown Tab Tab", "keydown: expects one key name"},
-        {"keyup Escape", "keyup: unknown key Escape"},
+        {"keyup F12", "keyup: unknown key F12"},
         {"key Alt+Tab", "key: unknown key Alt+Tab"},
         {"png /nonexistent-folder/f.png",
          "png: cannot write /nonexistent-folder/f.png: No such file or directory"},
@@ -111,6 +113,23 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         EXPECT_EQ(r.Out.rfind("{\"Focus\": null, \"FocusShown\": false, \"sim\": ", 0), 0u)
             << shown;
     }
+}
+
+// A step back that finds no earlier tick is said at once; the session goes on and ends with
+// status 2.
+TEST_F(HeadlessProgram, AStepBackWithoutAnEarlierTickGoesOnAndEndsWithStatus2) {
+    const TRunResult r = Run("back\nclick 56 20\nadvance 600\npause\nback\nback\nback\n"
+                             "step\nstate\n");
+    ASSERT_TRUE(WIFEXITED(r.WaitStatus));
+    EXPECT_EQ(WEXITSTATUS(r.WaitStatus), 2);
+    EXPECT_EQ(r.Err, "astabilni-headless: line 1: back: the run is not paused\n"
+                     "astabilni-headless: line 7: back: no earlier tick to step back to (the "
+                     "history reaches 280 ticks back, and no further than the run's first tick)\n");
+    EXPECT_EQ(r.Out.rfind("{\"Focus\": null, \"FocusShown\": false, \"Paused\": true, "
+                          "\"Back\": 1, \"sim\": ",
+                          0),
+              0u)
+        << r.Out.substr(0, 120);
 }
 
 TEST_F(HeadlessProgram, GoodInputEndsWithStatus0) {

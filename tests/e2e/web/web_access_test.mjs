@@ -111,13 +111,14 @@ test('assistive technology finds the six controls, grouped, the readouts and the
         assert.equal(valueText, text, name);
       }
       // Each pair in the group of the half it sets, with its readout in words.
-      const groups = await tab.evaluate(() => [...document.querySelectorAll('[role=group]')].map(
-        (g) => [g.getAttribute('aria-label'),
-                [...g.querySelectorAll('[role=spinbutton]')].map((s) => s.id)]));
+      const groups = await tab.evaluate(() => [
+        ...document.querySelectorAll('#stage [role=group]')].map((g) => [
+        g.getAttribute('aria-label'), [...g.querySelectorAll('[role=spinbutton]')].map((s) => s.id)]));
       assert.deepEqual(groups, [['Doba vedení T1, R2 a C2', ['control-1', 'control-2']],
                                 ['Doba vedení T2, R3 a C1', ['control-3', 'control-4']]]);
       assert.ok(find('group', 'Doba vedení T1, R2 a C2'), 'no group of R2 and C2 in the tree');
-      const readouts = () => tab.evaluate(() => [...document.querySelectorAll('[role=group]')].map(
+      const readouts = () => tab.evaluate(() => [
+        ...document.querySelectorAll('#stage [role=group]')].map(
         (g) => g.querySelector('p').textContent.replace(/\s+/g, ' ')));
       assert.deepEqual(await readouts(), ['Doba vedení T1 podle vzorce je 10 celá 4 sekundy',
                                           'Doba vedení T2 podle vzorce je 6 celá 9 sekundy']);
@@ -177,11 +178,13 @@ async function axeViolations(tab) {
 // Every viewport that the browser tests use, the phones' with touch.
 const phone = { hasTouch: true, isMobile: true };
 const viewports = [
-  { viewport: { width: 800, height: 760 } }, { viewport: { width: 800, height: 760 }, hasTouch: true },
+  { viewport: { width: 800, height: 760 } },
+  { viewport: { width: 800, height: 760 }, hasTouch: true },
   { viewport: { width: 1024, height: 650 } }, { viewport: { width: 1920, height: 1000 } },
   { viewport: { width: 1000, height: 1000 }, deviceScaleFactor: 1.5 },
   { viewport: { width: 500, height: 900 }, hasTouch: true },
-  { viewport: { width: 390, height: 844 }, ...phone }, { viewport: { width: 360, height: 740 }, ...phone },
+  { viewport: { width: 390, height: 844 }, ...phone },
+  { viewport: { width: 360, height: 740 }, ...phone },
   { viewport: { width: 844, height: 390 }, ...phone },
 ];
 

@@ -19,8 +19,9 @@ const [webDir, headlessProgram, workDir] = process.argv.slice(2).map((a) => reso
 const page = 'astabilni-obvod.html';
 const { clientWidth, clientHeight, tickMs, assertSame, ticks, waitForTicks, openPage,
         launchChromium } = lib;
-// Small enough to send by mail or to upload to a learning platform.
-const maxPageBytes = 300 * 1024;
+// Small enough to send by mail or to upload to a learning platform. The lesson's additions
+// (pausing, the context menu and the characters of their texts) took it past 300 KB.
+const maxPageBytes = 384 * 1024;
 
 // Client pixels of the controls the test presses, and areas it watches.
 const start = { x: 56, y: 20 }; // Panel2, START/STOP

@@ -63,6 +63,9 @@ test('responses follow the state: START, a switching, STOP, slow motion, a reado
     ['slow motion while stopped', stopped, { ...stopped, slow: true }, {},
      ['Zpomalení zapnuto, obvod poběží třikrát pomaleji.']],
     ['slow motion off', { ...stopped, slow: true }, stopped, {}, ['Zpomalení vypnuto.']],
+    ['pause', t1, { ...t1, paused: true }, {}, ['Běh pozastaven.']],
+    ['resume', { ...t1, paused: true }, t1, {}, ['Běh pokračuje.']],
+    ['STOP while paused', { ...t1, paused: true }, stopped, {}, ['Obvod stojí.']],
     ['R2 up while running', t1, { ...stopped, readouts: ['13,9 s', '6,9 s'] }, {},
      ['Obvod stojí.', 'Doba vedení T1 podle vzorce je 13 celá 9 sekundy.']],
   ];
@@ -307,7 +310,9 @@ test('? lists every key of the page in Czech and Escape closes the list', async 
     const keys = await tab.evaluate(() => [...document.querySelectorAll('#keys tbody tr')].map(
       (row) => row.cells[0].textContent));
     assert.deepEqual(keys, ['Tab, Shift+Tab', 'Mezerník nebo Enter', 'Šipka nahoru nebo Page Up',
-                            'Šipka dolů nebo Page Down', 'Home', 'End', 'Alt+P', '?',
+                            'Šipka dolů nebo Page Down', 'Home', 'End', 'P nebo Pause',
+                            'Šipka vpravo nebo tečka', 'Šipka vlevo nebo čárka',
+                            'Shift+F10 nebo klávesa nabídky', 'Alt+P', '?',
                             'Escape']);
     await tab.screenshot({ path: join(workDir, 'keys.png') });
     // Keys of the page do nothing behind the list.
