@@ -141,7 +141,8 @@ const astabilniCzech = (() => {
       const t = t1 ? 1 : 2;
       return `Naposledy vedl T${t} ${counted(tickSeconds(t1 || t2), 'sekunda')}.`;
     }
-    return 'Obvod zatím ani jednou nepřepnul.';
+    // The transistor that conducted at START did not conduct from a switching on.
+    return 'Žádný z tranzistorů zatím nevedl celou dobu od jednoho přepnutí k dalšímu.';
   }
 
   function values(positions) {

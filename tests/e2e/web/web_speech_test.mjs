@@ -101,7 +101,8 @@ test('the description of a running circuit in plain sentences', () => {
                         'napětí na něm je 30 procent napětí zdroje.');
   assert.equal(text[3], 'Voltmetr u T1 má ručku uprostřed stupnice, voltmetr u T2 ukazuje ' +
                         'skoro nulu.');
-  assert.equal(text[4].split('.')[0], 'Obvod zatím ani jednou nepřepnul');
+  assert.equal(text[4].split('.')[0],
+               'Žádný z tranzistorů zatím nevedl celou dobu od jednoho přepnutí k dalšímu');
 });
 
 async function withPage(body) {
