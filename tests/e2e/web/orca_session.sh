@@ -92,6 +92,8 @@ mark "Tab to R2, End"; xdotool key Tab; sleep 3; xdotool key End; sleep 4
 mark "Home"; xdotool key Home; sleep 4
 mark "end"
 for ((i = ${#inner[@]} - 1; i >= 0; --i)); do kill "${inner[i]}" 2>/dev/null; done
+sleep 3 # Orca does not always end on the first signal
+for ((i = ${#inner[@]} - 1; i >= 0; --i)); do kill -9 "${inner[i]}" 2>/dev/null; done
 wait 2>/dev/null
 SESSION
 pids+=($!)
