@@ -171,6 +171,9 @@ private:
         std::optional<TShownControl> ControlOf(const ui::TControl& control) const override;
         ui::TRect TauReadoutBounds(THalfCircuit half) const override;
         TValueRange Range(TCircuitValue value) const override;
+        std::int32_t ConductingTicks() const override;
+        std::int32_t LastConductingTicks(THalfCircuit half) const override;
+        THalfShown Shown(THalfCircuit half) const override;
 
     private:
         const TForm1& form_;

@@ -2,7 +2,7 @@
 //   click X Y | press X Y | release X Y   a left-button event at client pixel (X, Y)
 //   key NAME | keydown NAME | keyup NAME  a key pressed and released, pressed, or released
 //                                         (Tab, Shift+Tab, space, Return, Up, Down, Prior,
-//                                         Next, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
+//                                         Next, Home, End, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
 //   rclick X Y                            a right-click at (X, Y): the context menu
 //   pause | resume | step | back          what the keys P, Right and Left do: pause or resume
 //                                         the run, one tick forward or back while paused

@@ -13,7 +13,7 @@ struct TKeyNames {
     std::array<std::string_view, 3> Names;
 };
 
-constexpr std::array<TKeyNames, 21> kKeyNames{{
+constexpr std::array<TKeyNames, 23> kKeyNames{{
     {TKey::Tab, {"Tab"}},
     {TKey::Space, {"space"}},
     {TKey::Return, {"Return", "Enter", "KP_Enter"}},
@@ -21,6 +21,8 @@ constexpr std::array<TKeyNames, 21> kKeyNames{{
     {TKey::Down, {"Down"}},
     {TKey::Prior, {"Prior", "Page_Up"}},
     {TKey::Next, {"Next", "Page_Down"}},
+    {TKey::Home, {"Home"}},
+    {TKey::End, {"End"}},
     {TKey::Plus, {"plus", "equal", "KP_Add"}},
     {TKey::Minus, {"minus", "KP_Subtract"}},
     {TKey::Zero, {"0", "KP_0"}},

@@ -1,9 +1,10 @@
 // Keys as the backends hand them to the form: the few that the window's controls answer (Tab
 // moves the focus, Space and Return press a button, the arrows and the page keys step a spin
-// control), the zoom keys that the desktop windows answer themselves, and the keys of pausing,
-// stepping and the context menu, which the window answers. Names follow X11's key
-// symbols ("Tab", "space", "Return", "Up", "Prior", ...) with "Shift+" and "Ctrl+" in front, in
-// any case, so that a line of the headless driver reads like an xdotool command.
+// control, Home and End set its least and greatest value), the zoom keys that the desktop windows
+// answer themselves, and the keys of pausing, stepping and the context menu, which the window
+// answers. Names follow X11's key symbols ("Tab", "space", "Return", "Up", "Prior", ...) with
+// "Shift+" and "Ctrl+" in front, in any case, so that a line of the headless driver reads like an
+// xdotool command.
 #pragma once
 
 #include <optional>
@@ -36,6 +37,9 @@ enum class TKey {
     Menu,
     // The measuring mode.
     M,
+    // A spin control's least and greatest value.
+    Home,
+    End,
 };
 
 struct TKeyStroke {

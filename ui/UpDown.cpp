@@ -65,9 +65,13 @@ void TUpDown::Step() {
     const int delta = heldButton_ == TUDBtnType::btNext ? increment_ : -increment_;
     // No wrap: a step beyond an end stops at the end, a step at the end changes nothing.
     const int next = std::max<int>(min_, std::min<int>(position_ + delta, max_));
-    if (next == position_) return;
-    position_ = static_cast<std::int16_t>(next);
-    if (OnClick) OnClick(this, heldButton_);
+    MoveTo(static_cast<std::int16_t>(next), heldButton_);
+}
+
+void TUpDown::MoveTo(std::int16_t position, TUDBtnType button) {
+    if (position == position_) return;
+    position_ = position;
+    if (OnClick) OnClick(this, button);
 }
 
 void TUpDown::RepeatTick(TObject*) {
@@ -96,6 +100,13 @@ void TUpDown::MouseUp(int, int, bool) {
 // The platform repeats a held key as further presses, so each press is one step; there is no
 // repeat timer of our own as there is for the mouse.
 bool TUpDown::KeyDown(const TKeyStroke& stroke) {
+    if (stroke.Key == TKey::Home || stroke.Key == TKey::End) {
+        // A jump to one end is one change, not a run of steps; no arrow is pushed in.
+        if (held_) return true;
+        const bool home = stroke.Key == TKey::Home;
+        MoveTo(home ? min_ : max_, home ? TUDBtnType::btPrev : TUDBtnType::btNext);
+        return true;
+    }
     const std::optional<TUDBtnType> arrow = ArrowOfKey(stroke.Key);
     if (!arrow) return false;
     if (held_) return true; // the mouse holds an arrow already

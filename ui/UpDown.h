@@ -3,7 +3,8 @@
 // first delay at a steady rate. OnClick runs once for every step that changes the position.
 // With the keyboard focus, Up and Page Up step as the upper arrow does and Down and Page Down
 // as the lower one, once for every key press and for each of its repeats; the arrow looks
-// pressed while its key is held.
+// pressed while its key is held. Home sets Min and End sets Max at once, with one OnClick (as
+// the lower or the upper arrow) if the position changed.
 #pragma once
 
 #include "ui/Control.h"
@@ -54,6 +55,7 @@ public:
 private:
     bool Holding() const { return held_ || keyHold_.Held(); }
     void Step();
+    void MoveTo(std::int16_t position, TUDBtnType button);
     void RepeatTick(TObject*);
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;

@@ -38,6 +38,8 @@ std::optional<ui::TKeyStroke> KeyStrokeOf(int sym, int scancode, int modifiers) 
         {SDLK_DOWN, ui::TKey::Down},
         {SDLK_PAGEUP, ui::TKey::Prior},
         {SDLK_PAGEDOWN, ui::TKey::Next},
+        {SDLK_HOME, ui::TKey::Home},
+        {SDLK_END, ui::TKey::End},
         {SDLK_PLUS, ui::TKey::Plus},
         {SDLK_EQUALS, ui::TKey::Plus},
         {SDLK_KP_PLUS, ui::TKey::Plus},

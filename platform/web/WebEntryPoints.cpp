@@ -24,9 +24,10 @@ std::int32_t focusBounds[4] = {0, 0, 0, 0};
 
 // The keys that the page passes on, by the numbers it uses: Tab moves the page's own focus.
 constexpr ui::TKey PageKeys[] = {
-    ui::TKey::Space,  ui::TKey::Return, ui::TKey::Up,     ui::TKey::Down, ui::TKey::Prior,
-    ui::TKey::Next,   ui::TKey::P,      ui::TKey::Pause,  ui::TKey::Left, ui::TKey::Right,
-    ui::TKey::Period, ui::TKey::Comma,  ui::TKey::Escape, ui::TKey::Menu};
+    ui::TKey::Space,  ui::TKey::Return, ui::TKey::Up,     ui::TKey::Down,
+    ui::TKey::Prior,  ui::TKey::Next,   ui::TKey::P,      ui::TKey::Pause,
+    ui::TKey::Left,   ui::TKey::Right,  ui::TKey::Period, ui::TKey::Comma,
+    ui::TKey::Escape, ui::TKey::Menu,   ui::TKey::Home,   ui::TKey::End};
 
 } // namespace
 
@@ -60,7 +61,8 @@ EMSCRIPTEN_KEEPALIVE void astabilni_cancel_press(double now) {
 
 // A key on the element of the focused control: key is 0 Space, 1 Return, 2 Up, 3 Down,
 // 4 Page Up, 5 Page Down; or on the page: 6 P, 7 Pause, 8 Left, 9 Right, 10 ".", 11 ",",
-// 12 Escape, 13 the menu key (or Shift+F10); anything else is ignored.
+// 12 Escape, 13 the menu key (or Shift+F10); on a spin button again: 14 Home, 15 End;
+// anything else is ignored.
 EMSCRIPTEN_KEEPALIVE void astabilni_key(int key, int down, double now) {
     if (!session || key < 0 || key >= static_cast<int>(std::size(PageKeys))) return;
     session->KeyAt({PageKeys[key]}, down != 0, now);
@@ -116,6 +118,12 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_focus_bounds(int index) {
 EMSCRIPTEN_KEEPALIVE const char* astabilni_accessible_state() {
     const std::string* state = session ? session->ChangedAccessibleState() : nullptr;
     return state ? state->c_str() : nullptr;
+}
+
+// What a description of the running circuit needs (see TWebSession::DescribedState), as UTF-8
+// text that stays valid until the next call. Made only when asked for, never by a tick.
+EMSCRIPTEN_KEEPALIVE const char* astabilni_described_state() {
+    return session ? session->DescribedState().c_str() : "";
 }
 
 // The next timer deadline in the page's milliseconds, or -1 while no timer is enabled.

@@ -127,4 +127,26 @@ const std::string* TWebSession::ChangedAccessibleState() {
     return &accessibleText_;
 }
 
+const std::string& TWebSession::DescribedState() {
+    const app::IShownFacts& facts = form_.Facts();
+    describedText_.clear();
+    const auto line = [this](std::string_view value) {
+        describedText_ += value;
+        describedText_ += '\n';
+    };
+    line(std::to_string(facts.ConductingTicks()));
+    line(std::to_string(facts.LastConductingTicks(app::THalfCircuit::T1)));
+    line(std::to_string(facts.LastConductingTicks(app::THalfCircuit::T2)));
+    for (const app::THalfCircuit half : {app::THalfCircuit::T1, app::THalfCircuit::T2}) {
+        const app::THalfShown shown = facts.Shown(half);
+        line(shown.Charging ? "1" : "0");
+        line(shown.PositivePlate == app::TPlate::Base ? "base" : "collector");
+        line(std::to_string(shown.VoltagePercent));
+        line(shown.Meter == app::TNeedle::Rest   ? "rest"
+             : shown.Meter == app::TNeedle::Full ? "full"
+                                                 : "middle");
+    }
+    return describedText_;
+}
+
 } // namespace platform

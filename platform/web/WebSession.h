@@ -52,6 +52,12 @@ public:
     // are those of the text the last call returned, which is what most ticks find: the values
     // are then compared, and no text is written.
     const std::string* ChangedAccessibleState();
+    // What a description of the running circuit needs besides that, asked for by a person (not
+    // at every tick), one value a line: the ticks since the conducting transistor turned on,
+    // the ticks of T1's and of T2's last whole conduction, and for T1's half and then T2's
+    // whether its capacitor charges (0 or 1), its positive plate (collector or base), its
+    // voltage in percent of the supply and its voltmeter's needle (rest, middle or full).
+    const std::string& DescribedState();
     // Runs every timer due by now, each once (a late timer does not catch up).
     void RunTimers(double now);
     // The time of the next timer expiry; none while no timer is enabled.
@@ -83,6 +89,7 @@ private:
     TAccessibleValues read_;
     bool toldAny_ = false;
     std::string accessibleText_;
+    std::string describedText_;
 };
 
 } // namespace platform

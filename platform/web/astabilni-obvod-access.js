@@ -4,8 +4,12 @@
 // elements and on out of the page, and the program's focus follows, so the window draws its
 // focus rectangle where the browser's focus is. Space and Return on a button, the arrows and
 // the page keys on a spin button go to the program as keys, through the same form functions as
-// on the desktop. The readouts are text in a polite live region, a short description of what
-// the picture shows follows each switching of the transistors, and a narrow screen gets large
+// on the desktop; Home and End set a spin button's least and greatest value. The spin buttons
+// are named with their kind and grouped by the half they set, each group with its readout in
+// words. A polite live region answers START, STOP, the slow motion, a changed readout and each
+// switching of the transistors, and says nothing at load; "Popis stavu" (and Alt+P)
+// describes the state in a few sentences, "Klávesy" (and the key ?) lists the keys. A short
+// description of what the picture shows follows each switching, and a narrow screen gets large
 // tap targets that click the controls as a finger on the canvas would.
 'use strict';
 
@@ -14,9 +18,12 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
     (i) => document.getElementById(`control-${i}`));
   const [startButton, r2, c2, r3, c1, slowButton] = elements;
   const spins = [
-    { element: r2, name: 'R2', unit: 'kΩ' }, { element: c2, name: 'C2', unit: 'µF' },
-    { element: r3, name: 'R3', unit: 'kΩ' }, { element: c1, name: 'C1', unit: 'µF' },
+    { element: r2, name: 'R2', kind: 'R', unit: 'kΩ' },
+    { element: c2, name: 'C2', kind: 'C', unit: 'µF' },
+    { element: r3, name: 'R3', kind: 'R', unit: 'kΩ' },
+    { element: c1, name: 'C1', kind: 'C', unit: 'µF' },
   ];
+  const czech = astabilniCzech;
   const description = document.getElementById('description');
   const readouts = [document.getElementById('readout-1'), document.getElementById('readout-2')];
   const taps = document.getElementById('taps');
@@ -39,7 +46,7 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
 
   // The numbers under which the program takes the page's keys.
   const buttonKeys = { ' ': 0, Enter: 1 };
-  const spinKeys = { ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5 };
+  const spinKeys = { ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5, Home: 14, End: 15 };
   function programKey(e, element) {
     if (e.ctrlKey || e.altKey || e.metaKey) return undefined;
     return (element.tagName === 'BUTTON' ? buttonKeys : spinKeys)[e.key];
@@ -116,12 +123,12 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
   const slowTap = tapTarget('Zpomalení', centre(bounds(5)), 'wide');
 
   const base = 'Schéma astabilního klopného obvodu se dvěma tranzistory a pod ním šest průběhů ' +
-               'napětí: u_C1, u_be1 a u_ce1 poloviny s tranzistorem T1, u_C2, u_be2 a u_ce2 ' +
-               'poloviny s tranzistorem T2.';
+               'napětí, nahoře napětí na kondenzátoru C1, na bázi a na kolektoru tranzistoru T1, ' +
+               'dole totéž pro C2 a T2.';
   function describe(running, conducting) {
-    if (!running) return `${base} Obvod stojí; spustí ho tlačítko START.`;
-    if (conducting === '1') return `${base} Obvod běží: vede tranzistor T1, T2 je zavřený.`;
-    if (conducting === '2') return `${base} Obvod běží: vede tranzistor T2, T1 je zavřený.`;
+    if (!running) return `${base} Obvod stojí, spustí ho tlačítko START.`;
+    if (conducting === '1') return `${base} Obvod běží, vede tranzistor T1, T2 je zavřený.`;
+    if (conducting === '2') return `${base} Obvod běží, vede tranzistor T2, T1 je zavřený.`;
     return `${base} Obvod běží.`;
   }
   // Text and attributes are written only when they change, so that the live region and the
@@ -134,29 +141,128 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
     }
   }
 
+  // What the live region says. Each response replaces the last one with a new paragraph, so
+  // that the same words said twice are spoken twice. A switching is said at most once in
+  // 1.5 s, and shortly ("Vede T1.") within 8 s of the last one said: at the smallest values
+  // the halves switch every 2 to 3 s, and a full sentence each time would never stop.
+  const responses = document.getElementById('responses');
+  const minSwitchingGap = 1500, shortSwitchingWithin = 8000;
+  let lastSaid = -Infinity, lastSwitchingSaid = -Infinity;
+  function announce(text) {
+    if (!text) return;
+    const p = document.createElement('p');
+    p.textContent = text;
+    responses.replaceChildren(p);
+    lastSaid = performance.now();
+  }
+  function respond(before, after) {
+    const now = performance.now();
+    const switched = czech.switchedTo(before, after) !== 0;
+    if (switched && now - lastSaid < minSwitchingGap &&
+        before.slow === after.slow && before.readouts.join() === after.readouts.join()) return;
+    const said = czech.responses(before, after,
+                                 { shortSwitching: now - lastSwitchingSaid < shortSwitchingWithin });
+    if (switched) lastSwitchingSaid = now;
+    announce(said.join(' '));
+  }
+
+  // The state as the program last told it, and the values it is made of.
+  let told = null;
+  function parse(text) {
+    const [running, slow, caption, ...rest] = text.split('\n');
+    return {
+      running: running === '1', slow: slow === '1', caption,
+      positions: rest.slice(0, 4).map(Number), readouts: rest.slice(4, 6),
+      conducting: Number(rest[6]),
+    };
+  }
+
   // Most ticks leave the state as it was, and then the module hands over nothing and nothing
   // is looked at.
   function update() {
     const text = m._astabilni_accessible_state();
-    if (text === 0) return;
-    const state = m.UTF8ToString(text);
-    const [running, slow, caption, ...rest] = state.split('\n');
-    const positions = rest.slice(0, 4), [tau1, tau2, conducting] = rest.slice(4, 7);
-    set(startButton.firstElementChild, caption);
-    set(startTap, caption);
-    set(slowButton, slow === '1' ? 'true' : 'false', 'aria-pressed');
-    set(slowTap, slow === '1' ? 'Zpomalení ✓' : 'Zpomalení');
+    const paused = (m._astabilni_pause_state() & 2) !== 0;
+    if (text === 0 && (told === null || paused === told.paused)) return;
+    const state = { ...(text === 0 ? told : parse(m.UTF8ToString(text))), paused };
+    set(startButton.firstElementChild, state.caption);
+    set(startTap, state.caption);
+    set(slowButton, state.slow ? 'true' : 'false', 'aria-pressed');
+    set(slowTap, state.slow ? 'Zpomalení ✓' : 'Zpomalení');
     spins.forEach((spin, i) => {
-      const text = `${positions[i]} ${spin.unit}`;
-      set(spin.element, positions[i], 'aria-valuenow');
-      set(spin.element, text, 'aria-valuetext');
-      set(spinValues[i], text);
+      const position = state.positions[i];
+      set(spin.element, String(position), 'aria-valuenow');
+      set(spin.element, czech.valueText(spin.kind, position), 'aria-valuetext');
+      set(spinValues[i], `${position} ${spin.unit}`);
     });
-    set(readouts[0], `τ1 ln2 = ${tau1}`);
-    set(readouts[1], `τ2 ln2 = ${tau2}`);
-    set(description, describe(running === '1', conducting));
+    set(readouts[0], czech.readoutText(1, state.readouts[0]));
+    set(readouts[1], czech.readoutText(2, state.readouts[1]));
+    set(description, describe(state.running, String(state.conducting)));
+    if (told !== null) respond(told, state);
+    told = state;
   }
 
+  // The state in sentences, in a region that speaks when it is filled; filled anew at each
+  // request, so that the same state asked for twice is said twice.
+  const stateRegion = document.getElementById('state');
+  function describeState() {
+    const described = told.running
+      ? czech.parseDescribed(m.UTF8ToString(m._astabilni_described_state()))
+      : null;
+    // Shown in paragraphs with decimal commas; told to the screen reader as one text with its
+    // decimals said (see spokenDecimals): a screen reader hears each new paragraph of a live
+    // region as a message of its own and may say them in any order.
+    const paragraphs = czech.describe(told, described);
+    const shown = document.createElement('div');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.append(...paragraphs.map((sentences) => {
+      const p = document.createElement('p');
+      p.textContent = sentences;
+      return p;
+    }));
+    const said = document.createElement('p');
+    said.className = 'visually-hidden';
+    said.textContent = czech.spokenDecimals(paragraphs.join(' '));
+    stateRegion.replaceChildren(shown, said);
+  }
+  document.getElementById('describe').addEventListener('click', describeState);
+
+  // The list of keys, a dialog that Escape closes; the focus goes to its heading, from where it
+  // is read on, and back where it was afterwards. It is not modal: a modal dialog makes the
+  // rest of the page inert, and when it closes the screen reader hears the live regions'
+  // texts come back and speaks them all again.
+  const keys = document.getElementById('keys');
+  let focusBeforeKeys = null;
+  function openKeys() {
+    if (keys.open) return;
+    focusBeforeKeys = document.activeElement;
+    keys.show();
+    document.getElementById('keys-title').focus();
+  }
+  keys.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape') return;
+    e.preventDefault();
+    keys.close();
+  });
+  keys.addEventListener('close', () => {
+    if (focusBeforeKeys && focusBeforeKeys.isConnected) focusBeforeKeys.focus();
+    focusBeforeKeys = null;
+  });
+  document.getElementById('keys-open').addEventListener('click', openKeys);
+
+  // The page's own keys, wherever the focus is outside the list of keys. A screen reader
+  // browsing the page takes plain letters for itself (P moves to the next paragraph), so the
+  // description is Alt+P, found by the key's place whatever letter the layout gives it.
+  document.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.repeat || keys.open) return;
+    if (e.key === '?' && !e.altKey) {
+      e.preventDefault();
+      openKeys();
+    } else if (e.code === 'KeyP' && e.altKey && !e.shiftKey) {
+      e.preventDefault();
+      describeState();
+    }
+  });
+
   update();
-  return { update };
+  return { update, announce };
 }

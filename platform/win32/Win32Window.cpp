@@ -73,6 +73,10 @@ std::optional<ui::TKey> KeyOf(WPARAM key) {
         return ui::TKey::Prior;
     case VK_NEXT:
         return ui::TKey::Next;
+    case VK_HOME:
+        return ui::TKey::Home;
+    case VK_END:
+        return ui::TKey::End;
     case VK_OEM_PLUS:
     case VK_ADD:
         return ui::TKey::Plus;

@@ -129,6 +129,8 @@ TEST(HeadlessCommand, ReadsKeyNames) {
         {"key Tab", TCommandKind::Key, {TKey::Tab, false, false}},
         {"key Shift+Tab", TCommandKind::Key, {TKey::Tab, true, false}},
         {"key shift+tab", TCommandKind::Key, {TKey::Tab, true, false}},
+        {"key Home", TCommandKind::Key, {TKey::Home, false, false}},
+        {"keyup End", TCommandKind::KeyUp, {TKey::End, false, false}},
         {"keydown space", TCommandKind::KeyDown, {TKey::Space, false, false}},
         {"keyup Return", TCommandKind::KeyUp, {TKey::Return, false, false}},
         {"key Up", TCommandKind::Key, {TKey::Up, false, false}},

@@ -86,6 +86,41 @@ TEST(UpDown, ArrowsStepByIncrementWithoutWrapping) {
     }
 }
 
+// With the keyboard focus, Home and End jump to the ends in one change: one OnClick, as the
+// lower or the upper arrow, and none at the end already; no arrow is drawn pushed in, and a
+// key up afterwards changes nothing.
+TEST(UpDown, HomeAndEndJumpToTheEndsInOneChange) {
+    struct TCase {
+        const char* what;
+        std::int16_t position;
+        TKey key;
+        std::int16_t expected;
+        bool clicked;
+    };
+    const TCase cases[] = {
+        {"Home from the middle", 300, TKey::Home, 100, true},
+        {"End from the middle", 300, TKey::End, 500, true},
+        {"Home at the minimum", 100, TKey::Home, 100, false},
+        {"End at the maximum", 500, TKey::End, 500, false},
+        {"End from the minimum", 100, TKey::End, 500, true},
+    };
+    for (const TCase& c : cases) {
+        TSpinForm form(100, 500, 100, c.position);
+        form.SetFocus(&form.Spin, true);
+        form.PressKey({c.key});
+        EXPECT_FALSE(form.Spin.UpPressed() || form.Spin.DownPressed()) << c.what;
+        form.ReleaseKey({c.key});
+        EXPECT_EQ(form.Spin.Position(), c.expected) << c.what;
+        ASSERT_EQ(form.Clicks.size(), c.clicked ? 1u : 0u) << c.what;
+        if (c.clicked) {
+            EXPECT_EQ(form.Clicks[0].Position, c.expected) << c.what;
+            EXPECT_EQ(form.Clicks[0].Button,
+                      c.key == TKey::Home ? TUDBtnType::btPrev : TUDBtnType::btNext)
+                << c.what;
+        }
+    }
+}
+
 TEST(UpDown, PositionIsKeptInsideTheRange) {
     TSpinForm form(20, 100, 10, 50);
     form.Spin.SetPosition(130);

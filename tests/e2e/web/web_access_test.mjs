@@ -1,10 +1,12 @@
 // The web page for the keyboard, for assistive technology and at every size, in headless
 // Chromium: a keyboard session gives the headless driver's frames of the same keys, and a click
 // in between leaves the focus where it is; the accessibility tree holds the six controls with
-// their names, states and values, the readouts in a live region and the description; axe-core
-// finds no violation; the canvas fits a projector's and a phone's viewport without scrolling;
-// at a devicePixelRatio of 1.5 the screen shows every design pixel as a 2 x 2 block of device
-// pixels; on a phone the large tap targets start the run and change a value.
+// their names, kinds, groups, states and values, the readouts in words, the live regions empty
+// at load, and the description; axe-core finds no violation at any viewport of the tests, nor
+// with the description and the list of keys shown; the canvas fits a projector's and a phone's
+// viewport without scrolling; at a devicePixelRatio of 1.5 the screen shows every design pixel
+// as a 2 x 2 block of device pixels; on a phone the large tap targets start the run and change
+// a value.
 // usage: node web_access_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -88,31 +90,43 @@ async function accessibilityTree(tab, context) {
   }));
 }
 
-test('assistive technology finds the six controls, the readouts and the description',
+test('assistive technology finds the six controls, grouped, the readouts and the description',
   async () => {
     await withPage(desktop, async (tab, context) => {
       let tree = await accessibilityTree(tab, context);
       const find = (role, name) => tree.find((n) => n.role === role && n.name === name);
       assert.ok(find('button', 'START'), 'no button START');
       assert.equal(find('button', 'Zpomalení')?.pressed, 'false');
-      const spins = [['R2', 100, 500, 300, '300 kΩ'], ['C2', 20, 100, 50, '50 µF'],
-                     ['R3', 100, 500, 200, '200 kΩ'], ['C1', 20, 100, 50, '50 µF']];
+      const spins = [['Odpor R2', 100, 500, 300, '300 kiloohmů'],
+                     ['Kondenzátor C2', 20, 100, 50, '50 mikrofaradů'],
+                     ['Odpor R3', 100, 500, 200, '200 kiloohmů'],
+                     ['Kondenzátor C1', 20, 100, 50, '50 mikrofaradů']];
       for (const [name, min, max, value, text] of spins) {
         const node = find('spinbutton', name);
         assert.ok(node, `no spin button ${name}`);
         assert.deepEqual([node.min, node.max, node.value], [min, max, value], name);
         // This Chromium leaves the value text out of the protocol's tree; the element has it.
-        const valueText = await tab.getAttribute(`[role=spinbutton][aria-label=${name}]`,
+        const valueText = await tab.getAttribute(`[role=spinbutton][aria-label="${name}"]`,
                                                  'aria-valuetext');
         assert.equal(valueText, text, name);
       }
+      // Each pair in the group of the half it sets, with its readout in words.
+      const groups = await tab.evaluate(() => [
+        ...document.querySelectorAll('#stage [role=group]')].map((g) => [
+        g.getAttribute('aria-label'), [...g.querySelectorAll('[role=spinbutton]')].map((s) => s.id)]));
+      assert.deepEqual(groups, [['Doba vedení T1, R2 a C2', ['control-1', 'control-2']],
+                                ['Doba vedení T2, R3 a C1', ['control-3', 'control-4']]]);
+      assert.ok(find('group', 'Doba vedení T1, R2 a C2'), 'no group of R2 and C2 in the tree');
+      const readouts = () => tab.evaluate(() => [
+        ...document.querySelectorAll('#stage [role=group]')].map(
+        (g) => g.querySelector('p').textContent.replace(/\s+/g, ' ')));
+      assert.deepEqual(await readouts(), ['Doba vedení T1 podle vzorce je 10 celá 4 sekundy',
+                                          'Doba vedení T2 podle vzorce je 6 celá 9 sekundy']);
       const picture = find('image', 'Astabilní obvod');
       assert.match(picture?.description ?? '', /Obvod stojí/);
-      const live = await tab.evaluate(() => {
-        const region = document.querySelector('[aria-live]');
-        return [region.getAttribute('aria-live'), region.textContent.replace(/\s+/g, ' ').trim()];
-      });
-      assert.deepEqual(live, ['polite', 'τ1 ln2 = 10,4 s τ2 ln2 = 6,9 s']);
+      // Nothing is said at load: the live regions are empty.
+      assert.deepEqual(await liveRegions(tab, context), {
+        '': { live: 'polite', texts: [] }, 'Popis stavu': { live: 'polite', texts: [] } });
 
       // START by keyboard, slow motion on, then R2 up: the tree follows.
       await tab.keyboard.press('Tab');
@@ -128,13 +142,32 @@ test('assistive technology finds the six controls, the readouts and the descript
       tree = await accessibilityTree(tab, context);
       assert.equal(find('button', 'Zpomalení')?.pressed, 'true');
       assert.ok(find('button', 'START'));
-      assert.equal(find('spinbutton', 'R2')?.value, 400);
-      assert.equal(await tab.getAttribute('#control-1', 'aria-valuetext'), '400 kΩ');
+      assert.equal(find('spinbutton', 'Odpor R2')?.value, 400);
+      assert.equal(await tab.getAttribute('#control-1', 'aria-valuetext'), '400 kiloohmů');
       assert.match(find('image', 'Astabilní obvod').description, /Obvod stojí/);
-      const readouts = await tab.evaluate(() => document.querySelector('[aria-live]').textContent);
-      assert.match(readouts, /τ1 ln2 = 13,9 s/);
+      assert.equal((await readouts())[0], 'Doba vedení T1 podle vzorce je 13 celá 9 sekundy');
+      // The last response: the change of R2 stopped the run and gave a new readout.
+      assert.deepEqual((await liveRegions(tab, context))[''].texts,
+                       ['Obvod stojí. Doba vedení T1 podle vzorce je 13 celá 9 sekundy.']);
     });
   });
+
+// The live regions of Chromium's tree, by name ('' for the responses, which have none): their
+// politeness and the texts under them.
+async function liveRegions(tab, context) {
+  const cdp = await context.newCDPSession(tab);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const live = (n) => n?.properties?.find((p) => p.name === 'live')?.value.value;
+  const texts = (n) => (n.role?.value === 'StaticText' && !n.ignored ? [n.name.value]
+    : (n.childIds ?? []).flatMap((c) => (byId.has(c) ? texts(byId.get(c)) : [])));
+  const regions = {};
+  for (const n of nodes) {
+    if (!live(n) || live(byId.get(n.parentId))) continue;
+    regions[n.name?.value ?? ''] = { live: live(n), texts: texts(n) };
+  }
+  return regions;
+}
 
 async function axeViolations(tab) {
   await tab.addScriptTag({ content: axeSource });
@@ -142,11 +175,33 @@ async function axeViolations(tab) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
 }
 
-test('axe-core finds no violation, on a desktop and on a phone', async () => {
-  await withPage(desktop, async (tab) => assert.deepEqual(await axeViolations(tab), []));
-  await withPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
-                 async (tab) => assert.deepEqual(await axeViolations(tab), []));
-});
+// Every viewport that the browser tests use, the phones' with touch.
+const phone = { hasTouch: true, isMobile: true };
+const viewports = [
+  { viewport: { width: 800, height: 760 } },
+  { viewport: { width: 800, height: 760 }, hasTouch: true },
+  { viewport: { width: 1024, height: 650 } }, { viewport: { width: 1920, height: 1000 } },
+  { viewport: { width: 1000, height: 1000 }, deviceScaleFactor: 1.5 },
+  { viewport: { width: 500, height: 900 }, hasTouch: true },
+  { viewport: { width: 390, height: 844 }, ...phone },
+  { viewport: { width: 360, height: 740 }, ...phone },
+  { viewport: { width: 844, height: 390 }, ...phone },
+];
+
+test('axe-core finds no violation at any viewport, nor with the description or the keys shown',
+  async () => {
+    for (const options of viewports) {
+      await withPage(options, async (tab) => {
+        assert.deepEqual(await axeViolations(tab), [], JSON.stringify(options));
+      });
+    }
+    await withPage(desktop, async (tab) => {
+      await tab.getByRole('button', { name: 'Popis stavu' }).click();
+      assert.deepEqual(await axeViolations(tab), [], 'with the state described');
+      await tab.getByRole('button', { name: 'Klávesy' }).click();
+      assert.deepEqual(await axeViolations(tab), [], 'with the keys listed');
+    });
+  });
 
 test('the canvas fits a projector and a phone held sideways without scrolling', async () => {
   const sizes = [{ width: 1024, height: 650, touch: false }, { width: 844, height: 390, touch: true },
