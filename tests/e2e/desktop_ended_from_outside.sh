@@ -64,7 +64,8 @@ run_case() {
   local what="$1, $2, $3" number target said status=
   app='' wm=''
   number=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  # -noreset, as in with-display.sh: a client connecting as the last one leaves stays connected.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 1 200); do [ -s "$number" ] && break; sleep 0.05; done
   [ -s "$number" ] || { rm -f "$number"; abandon "$what" "Xvfb did not start"; return 1; }

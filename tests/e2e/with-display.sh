@@ -13,12 +13,15 @@ if [ -z "$dpi" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
 # Xvfb picks a free display number itself and writes it to the file, so that tests running
-# side by side never share a server.
+# side by side never share a server. -noreset: by default the server resets when its last
+# client leaves, and a client whose connection it accepted just before (the next xdotool as
+# wine's desktop process ends) is dropped with it: "Can't open display". The check below is
+# such a last client too.
 number=$(mktemp)
 if [ -n "$dpi" ]; then
-  Xvfb -displayfd 3 -screen 0 1920x1440x24 -dpi "$dpi" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1440x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 fi
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -f "$number"' EXIT
