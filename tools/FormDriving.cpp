@@ -41,6 +41,7 @@ void Apply(ui::TForm& form, const TCommand& c) {
     case TCommandKind::Skip:
     case TCommandKind::Png:
     case TCommandKind::State:
+    case TCommandKind::Scale:
         break;
     }
 }

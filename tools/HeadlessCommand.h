@@ -5,6 +5,9 @@
 //                                         Next, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
 //   advance MS                            move the virtual clock on by MS milliseconds
 //   png FILE                              write the client area as a PNG
+//   scale S                               from now on png writes the client area as a window
+//                                         shows it at scale S (0.25 to 8, a decimal point:
+//                                         1.75); click X Y stays in design pixels
 //   state                                 print the state as one line of JSON
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
@@ -18,7 +21,19 @@
 
 namespace tools {
 
-enum class TCommandKind { Skip, Click, Press, Release, Key, KeyDown, KeyUp, Advance, Png, State };
+enum class TCommandKind {
+    Skip,
+    Click,
+    Press,
+    Release,
+    Key,
+    KeyDown,
+    KeyUp,
+    Advance,
+    Png,
+    State,
+    Scale
+};
 
 struct TCommand {
     TCommandKind Kind = TCommandKind::Skip;
@@ -27,6 +42,7 @@ struct TCommand {
     ui::TKeyStroke Stroke;
     std::int64_t Milliseconds = 0;
     std::string Path;
+    double Scale = 1;
     bool operator==(const TCommand&) const = default;
 };
 
