@@ -35,3 +35,66 @@ int SteppedZoomFactor(TZoomCommand command, int current, int screenFactor, int f
 }
 
 } // namespace platform
+
+namespace platform {
+
+TZoom::TZoom(int designWidth, int designHeight, int startFactor)
+    : designWidth_(designWidth), designHeight_(designHeight), startFactor_(startFactor),
+      scale_(TFrameScale::Of(startFactor, designWidth, designHeight)) {}
+
+ui::TPoint TZoom::SizeAt(double scale) const {
+    const TFrameScale s = TFrameScale::Of(scale, designWidth_, designHeight_);
+    return {s.Width, s.Height};
+}
+
+TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHeight) {
+    TRequest request;
+    if (command == TZoomCommand::FullScreen) {
+        fullScreen_ = !fullScreen_;
+        request.ToggleFullScreen = true;
+        return request;
+    }
+    if (command == TZoomCommand::ScreenFactor) {
+        // Out of a full screen too, straight into the start size.
+        request.ToggleFullScreen = fullScreen_;
+        fullScreen_ = false;
+        request.ClientSize = StartSize();
+        return request;
+    }
+    if (fullScreen_) return request; // a full screen has its own scale
+    // From the picture shown, which a resized window may have put between two steps; compared
+    // by size, since a step's size is rounded to whole pixels.
+    const auto above = [&](double s) {
+        const ui::TPoint size = SizeAt(s);
+        return size.X > scale_.Width && size.Y > scale_.Height;
+    };
+    const auto below = [&](double s) {
+        const ui::TPoint size = SizeAt(s);
+        return size.X < scale_.Width && size.Y < scale_.Height;
+    };
+    const double largest = std::max<double>(MaxZoomFactor, startFactor_);
+    const auto fits = [&](double s) {
+        const ui::TPoint size = SizeAt(s);
+        return size.X <= workWidth && size.Y <= workHeight;
+    };
+    std::optional<double> next;
+    if (command == TZoomCommand::ZoomIn) {
+        for (double s : ZoomScales)
+            if (above(s) && s <= largest && fits(s)) {
+                next = s;
+                break;
+            }
+    } else {
+        for (double s : ZoomScales)
+            if (below(s)) next = s;
+    }
+    if (next) request.ClientSize = SizeAt(*next);
+    return request;
+}
+
+const TFrameScale& TZoom::Follow(int clientWidth, int clientHeight) {
+    scale_ = TFrameScale::Fitting(designWidth_, designHeight_, clientWidth, clientHeight);
+    return scale_;
+}
+
+} // namespace platform
