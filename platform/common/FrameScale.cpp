@@ -108,6 +108,19 @@ TFrameScale TFrameScale::Fitting(int designWidth, int designHeight, int availabl
     return scale;
 }
 
+TFrameScale TFrameScale::FittingPreferWhole(int designWidth, int designHeight, int availableWidth,
+                                            int availableHeight, double tolerance) {
+    const TFrameScale largest = Fitting(designWidth, designHeight, availableWidth, availableHeight);
+    const int whole = static_cast<int>(std::floor(largest.Value() + 1e-9));
+    if (whole < 1 || largest.WholeFactor() != 0 ||
+        largest.Value() - whole > tolerance * largest.Value())
+        return largest;
+    TFrameScale scale = Of(whole, designWidth, designHeight);
+    scale.Origin = {std::max(0, (availableWidth - scale.Width) / 2),
+                    std::max(0, (availableHeight - scale.Height) / 2)};
+    return scale;
+}
+
 int TFrameScale::WholeFactor() const {
     const int n = Width / DesignWidth;
     return n >= 1 && Width == n * DesignWidth && Height == n * DesignHeight ? n : 0;

@@ -35,6 +35,10 @@ struct TFrameScale {
     // MinScale and MaxScale); the limiting side is filled exactly. Centred there.
     static TFrameScale Fitting(int designWidth, int designHeight, int availableWidth,
                                int availableHeight);
+    // The same, but the largest whole factor where it is within `tolerance` (a fraction) of the
+    // largest scale: a picture a few per cent smaller whose every pixel is exact.
+    static TFrameScale FittingPreferWhole(int designWidth, int designHeight, int availableWidth,
+                                          int availableHeight, double tolerance);
     // The whole factor N where the design is shown as N × N blocks, otherwise 0.
     int WholeFactor() const;
     // The scale as one number (the vertical one: the picture's height over the design's).

@@ -163,6 +163,29 @@ TEST(FrameScale, SizesOfScalesAndTheLargestThatFits) {
     EXPECT_EQ(TFrameScale::Of(std::nan(""), W, H).Width, 154);
 }
 
+// The web page keeps a whole factor where it is within a few per cent of the room.
+TEST(FrameScale, AWholeFactorWithinAFewPerCentIsKept) {
+    struct TCase {
+        int availableWidth, availableHeight;
+        int height, whole;
+    };
+    const TCase cases[] = {
+        {776, 664, 633, 1},    // 4.7 % more would fit: 1:1
+        {1464, 1296, 1266, 2}, // 2.3 %: 2
+        {1464, 1356, 1356, 0}, // 6.6 %: the largest
+        {1098, 2000, 1126, 0}, // a phone's width, 1.78
+        {600, 600, 600, 0},    // below 1 there is no whole factor
+        {1234, 1266, 1266, 2}, // exactly 2
+    };
+    for (const TCase& c : cases) {
+        const TFrameScale s =
+            TFrameScale::FittingPreferWhole(W, H, c.availableWidth, c.availableHeight, 0.05);
+        EXPECT_EQ(s.Height, c.height) << c.availableWidth << " x " << c.availableHeight;
+        EXPECT_EQ(s.WholeFactor(), c.whole) << c.availableWidth << " x " << c.availableHeight;
+        EXPECT_LE(s.Width, c.availableWidth);
+    }
+}
+
 // UpDown2's up arrow (design x 93-109, y 42-53), with the picture from (40, 7): the window pixel
 // in the middle of each design pixel maps back onto it, and a window pixel outside those that
 // show the arrow maps off it, at every scale.
