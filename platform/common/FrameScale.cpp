@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -196,39 +197,63 @@ void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPix
     };
     const bool same = format.MatchesFrame();
     auto* base = static_cast<unsigned char*>(target.Pixels);
+    const auto rowAt = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(base +
+                                                static_cast<std::ptrdiff_t>(y) * target.PitchBytes);
+    };
+    const auto rowBytes = static_cast<std::size_t>(area.Width()) * sizeof(std::uint32_t);
+    const TTaps* above = nullptr;
     for (int y = area.Top; y < area.Bottom; ++y) {
         const TTaps& row = rows_[static_cast<std::size_t>(y - scale_.Origin.Y)];
+        std::uint32_t* dst = rowAt(y);
+        // Window rows within one design row are equal, as the rows of a block are.
+        if (above != nullptr && row.Count == 1 && above->Count == 1 && above->First == row.First) {
+            std::memcpy(dst + area.Left, rowAt(y - 1) + area.Left, rowBytes);
+            continue;
+        }
+        above = &row;
         std::array<const ui::TColor*, MaxTaps> src{};
         for (int j = 0; j < row.Count; ++j)
             src[static_cast<std::size_t>(j)] = frame.Row(row.First + j);
-        auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) *
-                                                                target.PitchBytes);
+        const auto mix = [&](const TTaps& column) {
+            std::uint64_t r = 0, g = 0, b = 0;
+            for (int j = 0; j < row.Count; ++j) {
+                const ui::TColor* line = src[static_cast<std::size_t>(j)] + column.First;
+                for (int i = 0; i < column.Count; ++i) {
+                    const std::uint64_t weight =
+                        static_cast<std::uint64_t>(row.Weight[static_cast<std::size_t>(j)]) *
+                        column.Weight[static_cast<std::size_t>(i)];
+                    const ui::TColor p = line[i];
+                    r += weight * light.FromSrgb[static_cast<std::size_t>(ui::RedOf(p))];
+                    g += weight * light.FromSrgb[static_cast<std::size_t>(ui::GreenOf(p))];
+                    b += weight * light.FromSrgb[static_cast<std::size_t>(ui::BlueOf(p))];
+                }
+            }
+            return ui::Rgb(mean(r), mean(g), mean(b));
+        };
+        const TTaps* columns = columns_.data() - scale_.Origin.X;
         for (int x = area.Left; x < area.Right; ++x) {
-            const TTaps& column = columns_[static_cast<std::size_t>(x - scale_.Origin.X)];
-            const ui::TColor first = src[0][column.First];
-            bool uniform = true;
-            for (int j = 0; j < row.Count && uniform; ++j)
-                for (int i = 0; i < column.Count; ++i)
-                    if (src[static_cast<std::size_t>(j)][column.First + i] != first) {
-                        uniform = false;
-                        break;
-                    }
-            ui::TColor c = first;
-            if (!uniform) {
-                std::uint64_t r = 0, g = 0, b = 0;
+            const TTaps& column = columns[x];
+            const ui::TColor* a = src[0] + column.First;
+            ui::TColor c = a[0];
+            // At a scale of 1 or more a window pixel covers at most two design pixels a side,
+            // and most of them cover one colour.
+            if (row.Count == 1 && column.Count == 1) {
+            } else if (row.Count == 1 && column.Count == 2) {
+                if (a[1] != c) c = mix(column);
+            } else if (row.Count == 2 && column.Count == 1) {
+                if (src[1][column.First] != c) c = mix(column);
+            } else if (row.Count == 2 && column.Count == 2) {
+                const ui::TColor* d = src[1] + column.First;
+                if (a[1] != c || d[0] != c || d[1] != c) c = mix(column);
+            } else {
+                bool uniform = true;
                 for (int j = 0; j < row.Count; ++j) {
                     const ui::TColor* line = src[static_cast<std::size_t>(j)] + column.First;
-                    for (int i = 0; i < column.Count; ++i) {
-                        const std::uint64_t weight =
-                            static_cast<std::uint64_t>(row.Weight[static_cast<std::size_t>(j)]) *
-                            column.Weight[static_cast<std::size_t>(i)];
-                        const ui::TColor p = line[i];
-                        r += weight * light.FromSrgb[static_cast<std::size_t>(ui::RedOf(p))];
-                        g += weight * light.FromSrgb[static_cast<std::size_t>(ui::GreenOf(p))];
-                        b += weight * light.FromSrgb[static_cast<std::size_t>(ui::BlueOf(p))];
-                    }
+                    for (int i = 0; i < column.Count; ++i)
+                        uniform = uniform && line[i] == c;
                 }
-                c = ui::Rgb(mean(r), mean(g), mean(b));
+                if (!uniform) c = mix(column);
             }
             dst[x] = same ? c | format.Opaque : format.Pixel(c);
         }
