@@ -383,7 +383,9 @@ void TSdlWindow::SetClientSize(ui::TPoint size) {
         SDL_SetWindowPosition(window_, std::max(usable.x + left, std::min(x, maxX)),
                               std::max(usable.y + top, std::min(y, maxY)));
     }
-    FollowWindowSize();
+    // The size asked for, not the one SDL reports yet: the window manager may grant it later
+    // (the change of size then lays it out again), and the next zoom key steps on from it.
+    scaler_.SetScale(zoom_.Follow(size.X, size.Y));
     PresentAll();
 }
 
