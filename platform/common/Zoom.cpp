@@ -51,6 +51,7 @@ TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHe
     TRequest request;
     if (command == TZoomCommand::FullScreen) {
         fullScreen_ = !fullScreen_;
+        pending_.reset();
         request.ToggleFullScreen = true;
         return request;
     }
@@ -58,19 +59,21 @@ TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHe
         // Out of a full screen too, straight into the start size.
         request.ToggleFullScreen = fullScreen_;
         fullScreen_ = false;
-        request.ClientSize = StartSize();
+        request.ClientSize = pending_ = StartSize();
         return request;
     }
     if (fullScreen_) return request; // a full screen has its own scale
-    // From the picture shown, which a resized window may have put between two steps; compared
-    // by size, since a step's size is rounded to whole pixels.
+    // From the size asked for last, while the window has not got it yet, else from the picture
+    // shown, which a resized window may have put between two steps; compared by size, since a
+    // step's size is rounded to whole pixels.
+    const ui::TPoint from = pending_ ? *pending_ : ui::TPoint{scale_.Width, scale_.Height};
     const auto above = [&](double s) {
         const ui::TPoint size = SizeAt(s);
-        return size.X > scale_.Width && size.Y > scale_.Height;
+        return size.X > from.X && size.Y > from.Y;
     };
     const auto below = [&](double s) {
         const ui::TPoint size = SizeAt(s);
-        return size.X < scale_.Width && size.Y < scale_.Height;
+        return size.X < from.X && size.Y < from.Y;
     };
     const double largest = std::max<double>(MaxZoomFactor, startFactor_);
     const auto fits = [&](double s) {
@@ -88,11 +91,12 @@ TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHe
         for (double s : ZoomScales)
             if (below(s)) next = s;
     }
-    if (next) request.ClientSize = SizeAt(*next);
+    if (next) request.ClientSize = pending_ = SizeAt(*next);
     return request;
 }
 
 const TFrameScale& TZoom::Follow(int clientWidth, int clientHeight) {
+    if (pending_ && *pending_ == ui::TPoint{clientWidth, clientHeight}) pending_.reset();
     scale_ = TFrameScale::Fitting(designWidth_, designHeight_, clientWidth, clientHeight);
     return scale_;
 }

@@ -65,6 +65,9 @@ private:
     int startFactor_;
     bool fullScreen_ = false;
     TFrameScale scale_;
+    // The client size last asked for, until the window has it: keys pressed in quick
+    // succession step on from it, whatever sizes the window reports on the way.
+    std::optional<ui::TPoint> pending_;
 };
 
 } // namespace platform

@@ -86,6 +86,23 @@ TEST(ZoomState, AResizedWindowShowsTheLargestScaleThatFits) {
     EXPECT_FALSE(back.ToggleFullScreen);
 }
 
+// Keys pressed faster than the window manager resizes: the sizes the window reports on the way
+// (here the first step's, after the second was asked for) do not set the steps back.
+TEST(ZoomState, QuickKeysStepOnFromTheSizeAskedFor) {
+    TZoom zoom(W, H);
+    zoom.Follow(617, 633);
+    const auto first = zoom.OnCommand(TZoomCommand::ZoomIn, 1918, 1400).ClientSize;
+    const auto second = zoom.OnCommand(TZoomCommand::ZoomIn, 1918, 1400).ClientSize;
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*second, zoom.SizeAt(1.5));
+    zoom.Follow(first->X, first->Y); // late news of the first step
+    EXPECT_EQ(zoom.OnCommand(TZoomCommand::ZoomIn, 1918, 1400).ClientSize, zoom.SizeAt(1.75));
+    EXPECT_EQ(zoom.OnCommand(TZoomCommand::ZoomIn, 1918, 1400).ClientSize, zoom.SizeAt(2));
+    zoom.Follow(1234, 1266); // granted: from now on the picture shown counts
+    zoom.Follow(1000, 1000); // the user drags the edge
+    EXPECT_EQ(zoom.OnCommand(TZoomCommand::ZoomOut, 1918, 1400).ClientSize, zoom.SizeAt(1.5));
+}
+
 TEST(ZoomState, FullScreenTogglesAndHasItsOwnScale) {
     TZoom zoom(W, H);
     const TZoom::TRequest in = zoom.OnCommand(TZoomCommand::FullScreen, 1918, 1040);
