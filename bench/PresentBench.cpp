@@ -2,8 +2,11 @@
 // written into a window surface of the frame's own layout, at factor 1 and at factor 2 (a
 // screen of twice the design's density). Once the whole frame (an expose), once the rectangles
 // that a tick of the running window composes. changed_px is the area those rectangles cover.
+// The same tick at a scale given in per cent, as the scaler draws it: 175 (a 1920 x 1080
+// projector in full screen is 171) and 340 (a 4K screen) against the whole factors above them.
 #include "BenchForm.h"
 
+#include "platform/common/FrameScale.h"
 #include "platform/common/Scaling.h"
 
 #include <benchmark/benchmark.h>
@@ -72,5 +75,37 @@ void BM_PresentTick(benchmark::State& state) {
     Present(state, false);
 }
 BENCHMARK(BM_PresentTick)->ArgName("factor")->Arg(1)->Arg(2);
+
+} // namespace
+
+namespace {
+
+void PresentAtScale(benchmark::State& state) {
+    TTickedWindow& w = Window();
+    const ui::TBitmap& frame = w.Form.Frame();
+    const auto scale = platform::TFrameScale::Of(static_cast<double>(state.range(0)) / 100,
+                                                 frame.Width(), frame.Height());
+    platform::TScaler scaler;
+    scaler.SetScale(scale);
+    std::vector<std::uint32_t> surface(static_cast<std::size_t>(scale.Width) * scale.Height);
+    const platform::TPixelTarget target{surface.data(), scale.Width * 4, scale.Width, scale.Height};
+    std::int64_t area = 0;
+    for (const ui::TRect& r : w.Presenter.Rects)
+        area += scaler.Scale().ToWindow(r).Area();
+    for (auto _ : state) {
+        for (const ui::TRect& r : w.Presenter.Rects)
+            scaler.Draw(frame, r, {}, target);
+        benchmark::DoNotOptimize(surface.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["window_px"] = static_cast<double>(area);
+}
+BENCHMARK(PresentAtScale)
+    ->Name("BM_PresentTick")
+    ->ArgName("percent")
+    ->Arg(175)
+    ->Arg(200)
+    ->Arg(340)
+    ->Arg(400);
 
 } // namespace

@@ -3,11 +3,13 @@
 # while it runs in slow motion, each over SECONDS of real time, and the X server's time beside
 # it. A stopped window blocks in its event wait and should use no time at all; a running one
 # should wake about once per tick. Running, the time per tick is also given in copies of a
-# 617 x 633 frame, timed by BENCH_PROGRAM's BM_CopyFrame in the same run.
-# usage: window_cpu.sh DESKTOP_PROGRAM [SECONDS [BENCH_PROGRAM]]   (needs an X display: see
-# with-display.sh, which tells the private X server's process in ASTABILNI_X_SERVER_PID)
+# 617 x 633 frame, timed by BENCH_PROGRAM's BM_CopyFrame in the same run. With "full" last it
+# then also runs in full screen (F11, under a window manager that the caller started), the
+# picture at the largest scale the screen holds.
+# usage: window_cpu.sh DESKTOP_PROGRAM [SECONDS [BENCH_PROGRAM [full]]]   (needs an X display:
+# see with-display.sh, which tells the private X server's process in ASTABILNI_X_SERVER_PID)
 set -euo pipefail
-desktop=$1 seconds=${2:-10} bench=${3:-}
+desktop=$1 seconds=${2:-10} bench=${3:-} full=${4:-}
 source "$(dirname "$0")/../tests/e2e/window-lib.sh"
 
 # The X server of $DISPLAY: the one with-display.sh started, or a server process whose command
@@ -76,4 +78,22 @@ measure "slow motion (600 ms)" 600
 xdotool mousemove --window "$window" 56 20 click 1 # STOP
 sleep 1
 measure "stopped again" 0
+if [ "$full" = full ]; then
+  read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+  xdotool key --window "$window" F11
+  sleep 2
+  # START's and the slow motion's centres at the scale of the full screen (see
+  # tests/e2e/desktop_full_screen.sh).
+  read -r x y slow < <(awk -v sw="$sw" -v sh="$sh" 'BEGIN {
+    if (sw * 633 <= sh * 617) { w = sw; h = int((2 * sw * 633 + 617) / (2 * 617)) }
+    else { h = sh; w = int((2 * sh * 617 + 633) / (2 * 633)) }
+    top = int((sh - h) / 2)
+    printf "%d %d %d\n", int((sw - w) / 2) + int(113 * w / 1234), top + int(41 * h / 1266),
+      top + int(489 * h / 1266) }')
+  xdotool mousemove --window "$window" "$x" "$slow" click 1 # slow motion off
+  xdotool mousemove --window "$window" "$x" "$y" click 1 # START
+  sleep 1
+  measure "running, full screen ${sw}x${sh}" 200
+  xdotool mousemove --window "$window" "$x" "$y" click 1 # STOP
+fi
 awk '/^VmRSS|^VmHWM/ {printf "%s %d KiB  ", $1, $2} END {print ""}' "/proc/$app/status"

@@ -13,7 +13,8 @@ set(ASTABILNI_USES_ui "")
 set(ASTABILNI_USES_assets ui)
 set(ASTABILNI_USES_view ui sim)
 set(ASTABILNI_USES_app sim ui assets view)
-set(ASTABILNI_USES_tools app ui)
+# The headless driver draws its pictures at a scale as the windows do, with platform/common.
+set(ASTABILNI_USES_tools app ui platform)
 set(ASTABILNI_USES_platform app ui)
 # Tests and benchmarks use what they test, and the tests their own support code; the tests of
 # the window as a whole drive it through tools.

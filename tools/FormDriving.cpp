@@ -50,6 +50,7 @@ void Apply(ui::TForm& form, const TCommand& c) {
     case TCommandKind::Back:
     case TCommandKind::Measure:
     case TCommandKind::Cursor:
+    case TCommandKind::Scale:
         break;
     }
 }

@@ -1,8 +1,11 @@
 #include "tools/HeadlessCommand.h"
 
 #include "app/Abridged.h"
+#include "platform/common/FrameScale.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -86,6 +89,30 @@ TResult ParseAdvance(const std::vector<std::string_view>& w) {
     return c;
 }
 
+TResult ParseScale(const std::vector<std::string_view>& w) {
+    if (w.size() != 2) return TParseError{"scale", "expects one scale S"};
+    // Digits with at most one decimal point, as a person writes a scale; strtod alone would
+    // also take exponents, hexadecimal, "inf" and leading signs.
+    const std::string_view word = w[1];
+    const std::size_t point = word.find('.');
+    const bool digits = !word.empty() && word != "." &&
+                        word.find('.', point + 1) == std::string_view::npos &&
+                        word.find_first_not_of("0123456789.") == std::string_view::npos;
+    const double s = digits ? std::strtod(std::string(word).c_str(), nullptr) : 0;
+    if (!digits) {
+        return TParseError{"scale", "scale " + app::Abridged(w[1]) +
+                                        " is not a number (a decimal point: 1.75)"};
+    }
+    if (s < platform::MinScale || s > platform::MaxScale) {
+        return TParseError{"scale",
+                           "scale " + app::Abridged(w[1]) + " must lie between 0.25 and 8"};
+    }
+    TCommand c;
+    c.Kind = TCommandKind::Scale;
+    c.Scale = s;
+    return c;
+}
+
 } // namespace
 
 std::string CommandLine(const TCommand& c) {
@@ -127,6 +154,15 @@ std::string CommandLine(const TCommand& c) {
         return c.On ? "measure on" : "measure off";
     case TCommandKind::Cursor:
         return "cursor " + std::to_string(c.Index) + " " + std::to_string(c.X);
+    case TCommandKind::Scale: {
+        // The fewest digits that read back as the same number.
+        char text[32];
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(text, sizeof text, "%.*g", digits, c.Scale);
+            if (std::strtod(text, nullptr) == c.Scale) break;
+        }
+        return std::string("scale ") + text;
+    }
     }
     return {};
 }
@@ -144,6 +180,7 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
     if (name == "keydown") return ParseKey(TCommandKind::KeyDown, w);
     if (name == "keyup") return ParseKey(TCommandKind::KeyUp, w);
     if (name == "advance") return ParseAdvance(w);
+    if (name == "scale") return ParseScale(w);
     if (name == "rclick") return ParsePoint(TCommandKind::RightClick, w, width, height);
     if (name == "measure") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))

@@ -10,6 +10,9 @@
 //                                         the traces (1 the oldest, 280 the newest)
 //   advance MS                            move the virtual clock on by MS milliseconds
 //   png FILE                              write the client area as a PNG
+//   scale S                               from now on png writes the client area as a window
+//                                         shows it at scale S (0.25 to 8, a decimal point:
+//                                         1.75); click X Y stays in design pixels
 //   state                                 print the state as one line of JSON
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
@@ -41,6 +44,7 @@ enum class TCommandKind {
     Back,
     Measure,
     Cursor,
+    Scale,
 };
 
 struct TCommand {
@@ -52,6 +56,7 @@ struct TCommand {
     std::string Path;
     bool On = false; // measure on|off
     int Index = 0;   // cursor 1|2 N: the cursor, 1 or 2; the point N is in X
+    double Scale = 1;
     bool operator==(const TCommand&) const = default;
 };
 

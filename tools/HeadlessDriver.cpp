@@ -37,8 +37,12 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
         return Message(lineNumber, error->Command, error->Reason);
     }
     const TCommand& c = std::get<TCommand>(parsed);
-    if (c.Kind == TCommandKind::Png) {
-        if (const auto reason = ui::WritePng(form_.Frame(), c.Path)) {
+    if (c.Kind == TCommandKind::Scale) {
+        scaler_.SetScale(
+            platform::TFrameScale::Of(c.Scale, form_.ClientWidth(), form_.ClientHeight()));
+        scaled_ = true;
+    } else if (c.Kind == TCommandKind::Png) {
+        if (const auto reason = WritePicture(c.Path)) {
             return Message(lineNumber, "png",
                            "cannot write " + app::Abridged(c.Path) + ": " + *reason);
         }
@@ -53,6 +57,16 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
                                       : "the run is not paused");
     }
     return std::nullopt;
+}
+
+// The frame as it is, or as a window shows it at the scale set.
+std::optional<std::string> THeadlessDriver::WritePicture(const std::string& path) {
+    const platform::TFrameScale& scale = scaler_.Scale();
+    if (!scaled_ || scale.WholeFactor() == 1) return ui::WritePng(form_.Frame(), path);
+    ui::TBitmap picture(scale.Width, scale.Height);
+    scaler_.Draw(form_.Frame(), form_.Frame().Rect(), {},
+                 {picture.Row(0), scale.Width * 4, scale.Width, scale.Height});
+    return ui::WritePng(picture, path);
 }
 
 int THeadlessDriver::Run(std::istream& in, std::ostream& err, TLineNumber firstLine) {

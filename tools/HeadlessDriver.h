@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/astabilni_obvod.h"
+#include "platform/common/FrameScale.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -34,7 +35,11 @@ public:
     int Run(std::istream& in, std::ostream& err, TLineNumber firstLine = 1);
 
 private:
+    std::optional<std::string> WritePicture(const std::string& path);
     app::TForm1& form_;
+    // The scale that png writes at (scale S), the frame's own until one is set.
+    platform::TScaler scaler_;
+    bool scaled_ = false;
     std::ostream& out_;
     bool goesOn_ = false;
 };

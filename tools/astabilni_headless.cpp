@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         (help ? std::cout : std::cerr)
             << "usage: astabilni-headless < commands\n"
                "commands, one a line: click X Y, press X Y, release X Y, key NAME, keydown NAME, "
-               "keyup NAME, advance MS, png FILE, state\n"
+               "keyup NAME, advance MS, png FILE, state, scale S\n"
                "exit status: 0 at the end of the input, 1 when standard input cannot be read or "
                "standard output not written, 2 at a malformed line or a failed command\n";
         if (help) {

@@ -35,3 +35,70 @@ int SteppedZoomFactor(TZoomCommand command, int current, int screenFactor, int f
 }
 
 } // namespace platform
+
+namespace platform {
+
+TZoom::TZoom(int designWidth, int designHeight, int startFactor)
+    : designWidth_(designWidth), designHeight_(designHeight), startFactor_(startFactor),
+      scale_(TFrameScale::Of(startFactor, designWidth, designHeight)) {}
+
+ui::TPoint TZoom::SizeAt(double scale) const {
+    const TFrameScale s = TFrameScale::Of(scale, designWidth_, designHeight_);
+    return {s.Width, s.Height};
+}
+
+TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHeight) {
+    TRequest request;
+    if (command == TZoomCommand::FullScreen) {
+        fullScreen_ = !fullScreen_;
+        pending_.reset();
+        request.ToggleFullScreen = true;
+        return request;
+    }
+    if (command == TZoomCommand::ScreenFactor) {
+        // Out of a full screen too, straight into the start size.
+        request.ToggleFullScreen = fullScreen_;
+        fullScreen_ = false;
+        request.ClientSize = pending_ = StartSize();
+        return request;
+    }
+    if (fullScreen_) return request; // a full screen has its own scale
+    // From the size asked for last, while the window has not got it yet, else from the picture
+    // shown, which a resized window may have put between two steps; compared by size, since a
+    // step's size is rounded to whole pixels.
+    const ui::TPoint from = pending_ ? *pending_ : ui::TPoint{scale_.Width, scale_.Height};
+    const auto above = [&](double s) {
+        const ui::TPoint size = SizeAt(s);
+        return size.X > from.X && size.Y > from.Y;
+    };
+    const auto below = [&](double s) {
+        const ui::TPoint size = SizeAt(s);
+        return size.X < from.X && size.Y < from.Y;
+    };
+    const double largest = std::max<double>(MaxZoomFactor, startFactor_);
+    const auto fits = [&](double s) {
+        const ui::TPoint size = SizeAt(s);
+        return size.X <= workWidth && size.Y <= workHeight;
+    };
+    std::optional<double> next;
+    if (command == TZoomCommand::ZoomIn) {
+        for (double s : ZoomScales)
+            if (above(s) && s <= largest && fits(s)) {
+                next = s;
+                break;
+            }
+    } else {
+        for (double s : ZoomScales)
+            if (below(s)) next = s;
+    }
+    if (next) request.ClientSize = pending_ = SizeAt(*next);
+    return request;
+}
+
+const TFrameScale& TZoom::Follow(int clientWidth, int clientHeight) {
+    if (pending_ && *pending_ == ui::TPoint{clientWidth, clientHeight}) pending_.reset();
+    scale_ = TFrameScale::Fitting(designWidth_, designHeight_, clientWidth, clientHeight);
+    return scale_;
+}
+
+} // namespace platform

@@ -1,11 +1,15 @@
-// Enlarging the window for a projector: Ctrl+Plus and Ctrl+Minus step the whole zoom factor,
-// Ctrl+0 goes back to the screen's own factor, and F11 switches to full screen and back. The
-// desktop windows answer these keys themselves; the form never sees them. Nothing here needs
-// a window system, so the tests reach it directly.
+// Enlarging the window for a projector: Ctrl+Plus and Ctrl+Minus step through a list of scales,
+// Ctrl+0 goes back to the start scale and the window's start size, and F11 switches to full
+// screen and back. Whatever gives the window its size (a zoom key, the user dragging its edge,
+// maximising, another program, the full screen), the picture takes the largest scale that fits
+// the client area, centred on white. The desktop windows answer these keys themselves; the form
+// never sees them. Nothing here needs a window system, so the tests reach it directly.
 #pragma once
 
+#include "platform/common/FrameScale.h"
 #include "ui/Keys.h"
 
+#include <array>
 #include <optional>
 
 namespace platform {
@@ -23,5 +27,47 @@ std::optional<TZoomCommand> ZoomCommandOf(const ui::TKeyStroke& stroke);
 // that the work area holds (itself at most MaxZoomFactor, or the screen's own factor where that
 // is larger), or the screen's own factor. fitting is the largest factor the work area holds.
 int SteppedZoomFactor(TZoomCommand command, int current, int screenFactor, int fitting);
+
+// The scales Ctrl+Plus and Ctrl+Minus step through: up to MaxZoomFactor, and on a denser screen
+// the whole factors up to its own.
+constexpr std::array<double, 11> ZoomScales{1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 5, 6, 8};
+
+// The zoom and full-screen state of a desktop window, which both windows (Linux and Windows)
+// share: the keys tell it what they ask for, the window tells it the client size it got.
+class TZoom {
+public:
+    TZoom(int designWidth, int designHeight, int startFactor = 1);
+
+    // What a key asks of the window: to go into or out of full screen, and to give its client
+    // area a size (out of full screen). Ctrl+0 always asks for the start size, also where the
+    // scale is already the start scale: the window may have been resized meanwhile.
+    struct TRequest {
+        bool ToggleFullScreen = false;
+        std::optional<ui::TPoint> ClientSize; // width and height
+    };
+    // workWidth × workHeight: the largest client area the work area holds.
+    TRequest OnCommand(TZoomCommand command, int workWidth, int workHeight);
+    // The client area now has this size: the picture at the largest scale that fits it.
+    const TFrameScale& Follow(int clientWidth, int clientHeight);
+
+    const TFrameScale& Scale() const { return scale_; }
+    bool FullScreen() const { return fullScreen_; }
+    // A density changed (the window moved to another monitor): the start scale follows it.
+    void SetStartFactor(int factor) { startFactor_ = factor; }
+    int StartFactor() const { return startFactor_; }
+    // The client size of the design at a scale, and at the start scale.
+    ui::TPoint SizeAt(double scale) const;
+    ui::TPoint StartSize() const { return SizeAt(startFactor_); }
+
+private:
+    int designWidth_;
+    int designHeight_;
+    int startFactor_;
+    bool fullScreen_ = false;
+    TFrameScale scale_;
+    // The client size last asked for, until the window has it: keys pressed in quick
+    // succession step on from it, whatever sizes the window reports on the way.
+    std::optional<ui::TPoint> pending_;
+};
 
 } // namespace platform

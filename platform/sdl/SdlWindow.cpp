@@ -114,8 +114,10 @@ TVideoChoice ChooseVideoDriver() {
 
 } // namespace
 
-TSdlWindow::TSdlWindow(ui::TForm& form) : form_(form) {
+TSdlWindow::TSdlWindow(ui::TForm& form)
+    : form_(form), zoom_(form.ClientWidth(), form.ClientHeight()) {
     rects_.reserve(ui::TChangeList::Capacity);
+    scaler_.SetScale(zoom_.Scale());
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -155,17 +157,18 @@ bool TSdlWindow::Open(int left, int top) {
         error_ = "cannot open the window: no display is available";
         return false;
     }
-    if (!Create(left, top)) return false;
+    if (!Create(left, top, 1)) return false;
     // On a dense screen the whole window, its place included, is the design scaled up. The
     // density is known only once a window exists, so the first one is replaced by a larger one.
-    if (const int factor = ChooseScaleFactor(); factor != 1) {
+    const int factor = ChooseScaleFactor();
+    if (factor != 1) {
         SDL_DestroyWindow(window_);
-        scale_ = TPixelScale(factor);
-        if (!Create(left, top)) return false;
+        if (!Create(left, top, factor)) return false;
     }
-    screenFactor_ = zoomFactor_ = scale_.Factor();
+    zoom_.SetStartFactor(factor);
+    FollowWindowSize();
     // The design places the window's outer corner; move the client area by the frame's size.
-    const ui::TRect placed = scale_.ToWindow(ui::TRect::FromBounds(left, top, 0, 0));
+    const ui::TRect placed = TPixelScale(factor).ToWindow(ui::TRect::FromBounds(left, top, 0, 0));
     int frameTop = 0, frameLeft = 0;
     if (SDL_GetWindowBordersSize(window_, &frameTop, &frameLeft, nullptr, nullptr) == 0) {
         SDL_SetWindowPosition(window_, placed.Left + frameLeft, placed.Top + frameTop);
@@ -178,9 +181,9 @@ bool TSdlWindow::Open(int left, int top) {
     return true;
 }
 
-// A hidden window at the design's place and size, both at the current scale.
-bool TSdlWindow::Create(int left, int top) {
-    const ui::TRect r = scale_.ToWindow(
+// A hidden window at the design's place and size, both at the factor.
+bool TSdlWindow::Create(int left, int top, int factor) {
+    const ui::TRect r = TPixelScale(factor).ToWindow(
         ui::TRect::FromBounds(left, top, form_.ClientWidth(), form_.ClientHeight()));
     window_ = SDL_CreateWindow(form_.Caption().c_str(), r.Left, r.Top, r.Width(), r.Height(),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
@@ -222,8 +225,8 @@ ui::TRect TSdlWindow::Blit(const ui::TRect& design) {
     const SDL_PixelFormat* f = target->format;
     const TPixelFormat format{f->Rshift, f->Gshift, f->Bshift, f->Amask};
     SDL_LockSurface(target);
-    const ui::TRect drawn = BlitScaled(form_.Frame(), design, scale_, format,
-                                       {target->pixels, target->pitch, target->w, target->h});
+    const ui::TRect drawn = scaler_.Draw(form_.Frame(), design, format,
+                                         {target->pixels, target->pitch, target->w, target->h});
     SDL_UnlockSurface(target);
     if (target != surface && !drawn.Empty()) {
         SDL_Rect r = ToSdl(drawn);
@@ -234,7 +237,7 @@ ui::TRect TSdlWindow::Blit(const ui::TRect& design) {
 
 // The design shown 1:1 from the window's corner.
 bool TSdlWindow::ShowsFrameAsItIs() const {
-    return scale_.Factor() == 1 && scale_.Origin() == ui::TPoint{0, 0};
+    return scaler_.Scale().WholeFactor() == 1 && scaler_.Scale().Origin == ui::TPoint{0, 0};
 }
 
 // At 1:1, in a window of the design's size whose surface has the frame's layout, the frame is
@@ -315,14 +318,14 @@ TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                const ui::TPoint p = scale_.ToDesign(event.button.x, event.button.y);
+                const ui::TPoint p = scaler_.Scale().ToDesign(event.button.x, event.button.y);
                 if (event.type == SDL_MOUSEBUTTONDOWN)
                     form_.PressAt(p.X, p.Y);
                 else
                     form_.ReleaseAt(p.X, p.Y);
             } else if (event.button.button == SDL_BUTTON_RIGHT && event.type == SDL_MOUSEBUTTONUP) {
                 // The context menu opens where the right button comes up, as the desktop's do.
-                const ui::TPoint p = scale_.ToDesign(event.button.x, event.button.y);
+                const ui::TPoint p = scaler_.Scale().ToDesign(event.button.x, event.button.y);
                 form_.ContextClickAt(p.X, p.Y);
             }
             break;
@@ -374,58 +377,50 @@ void TSdlWindow::OnKey(bool down, int sym, int scancode, int modifiers, bool rep
 }
 
 void TSdlWindow::Zoom(TZoomCommand command) {
-    if (command == TZoomCommand::FullScreen) {
-        fullScreen_ = !fullScreen_;
-        // The window system answers with a change of size, which lays the design out anew.
-        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        return;
-    }
-    if (fullScreen_) return; // a full screen has its own factor
-    SetZoomFactor(SteppedZoomFactor(command, zoomFactor_, screenFactor_, FittingFactor()));
+    const ui::TPoint work = WorkArea();
+    const TZoom::TRequest request = zoom_.OnCommand(command, work.X, work.Y);
+    // The window system answers a change of full screen with a change of size, which lays
+    // the design out anew.
+    if (request.ToggleFullScreen)
+        SDL_SetWindowFullscreen(window_, zoom_.FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (request.ClientSize) SetClientSize(*request.ClientSize);
 }
 
-int TSdlWindow::FittingFactor() const {
+ui::TPoint TSdlWindow::WorkArea() const {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0)
-        return zoomFactor_;
+        return {zoom_.Scale().Width, zoom_.Scale().Height};
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
-    return LargestFittingFactor(form_.ClientWidth(), form_.ClientHeight(), usable.w - left - right,
-                                usable.h - top - bottom);
+    return {usable.w - left - right, usable.h - top - bottom};
 }
 
 // The window grows or shrinks from its top-left corner and is moved back into the work area
-// when it would reach beyond it.
-void TSdlWindow::SetZoomFactor(int factor) {
-    if (factor == zoomFactor_) return;
-    zoomFactor_ = factor;
-    const ui::TRect size =
-        TPixelScale(factor).ToWindow({0, 0, form_.ClientWidth(), form_.ClientHeight()});
-    SDL_SetWindowSize(window_, size.Width(), size.Height());
+// when it would reach beyond it. A maximised window is restored first, or it would keep the
+// size of the screen.
+void TSdlWindow::SetClientSize(ui::TPoint size) {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
+    SDL_SetWindowSize(window_, size.X, size.Y);
     SDL_Rect usable{};
     int x = 0, y = 0, top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
-        const int maxX = usable.x + usable.w - right - size.Width();
-        const int maxY = usable.y + usable.h - bottom - size.Height();
+        const int maxX = usable.x + usable.w - right - size.X;
+        const int maxY = usable.y + usable.h - bottom - size.Y;
         SDL_SetWindowPosition(window_, std::max(usable.x + left, std::min(x, maxX)),
                               std::max(usable.y + top, std::min(y, maxY)));
     }
-    FollowWindowSize();
+    // The size asked for, not the one SDL reports yet: the window manager may grant it later
+    // (the change of size then lays it out again), and the next zoom key steps on from it.
+    scaler_.SetScale(zoom_.Follow(size.X, size.Y));
     PresentAll();
 }
 
 void TSdlWindow::FollowWindowSize() {
-    if (!fullScreen_) {
-        scale_ = TPixelScale(zoomFactor_);
-        return;
-    }
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const int factor = LargestFittingFactor(form_.ClientWidth(), form_.ClientHeight(), w, h);
-    scale_ =
-        TPixelScale(factor, CentredOrigin(factor, form_.ClientWidth(), form_.ClientHeight(), w, h));
+    scaler_.SetScale(zoom_.Follow(w, h));
 }
 
 } // namespace platform

@@ -1,12 +1,14 @@
-// The desktop window: an SDL window whose surface shows the form's frame from its top-left
-// corner, white beyond it. On a screen of twice the design's density or more the frame is shown
-// at the whole factor (every design pixel a square block) and the mouse is mapped back to
-// design pixels; elsewhere 1:1. It dispatches left-button presses and releases to the form,
-// drives the form's timers from their deadlines and sleeps in the event wait in between, so an
-// idle window costs no CPU. Keys go to the form, except the zoom keys: Ctrl+Plus and Ctrl+Minus
-// step the whole factor as far as the work area allows, Ctrl+0 returns to the screen's own
-// factor, and F11 toggles a full screen that shows the design centred at the largest whole
-// factor, on white. Nothing of it is remembered between runs. SDL names the window's class after
+// The desktop window: an SDL window whose surface shows the form's frame at the largest scale
+// that fits its client area, centred, white around it. It opens at the design's size, or on a
+// screen of twice the design's density or more at the whole factor (every design pixel a square
+// block); the mouse is mapped back to design pixels at every scale. It dispatches left-button
+// presses and releases to the form, drives the form's timers from their deadlines and sleeps in
+// the event wait in between, so an idle window costs no CPU. Keys go to the form, except the
+// zoom keys (platform/common/Zoom.h): Ctrl+Plus and Ctrl+Minus step through the zoom scales as
+// far as the work area allows, Ctrl+0 returns to the start scale and size, and F11 toggles a
+// full screen that shows the design at the largest scale that fits, whole or fractional, on
+// white. Resizing the window by its edge or maximising it rescales the picture to fit. Nothing
+// of it is remembered between runs. SDL names the window's class after
 // the program file, "astabilni-obvod", which the desktop entry's StartupWMClass repeats so that
 // docks group them.
 #pragma once
@@ -57,7 +59,7 @@ public:
     void Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) override;
 
 private:
-    bool Create(int left, int top);
+    bool Create(int left, int top, int factor);
     int ChooseScaleFactor() const;
     void PresentAll();
     // The window's surface, which the frame is composed in where it can be.
@@ -68,10 +70,10 @@ private:
     SDL_Surface* DrawingSurface(SDL_Surface* windowSurface);
     void OnKey(bool down, int sym, int scancode, int modifiers, bool repeat);
     void Zoom(TZoomCommand command);
-    // The largest factor at which the window, its frame included, fits the work area.
-    int FittingFactor() const;
-    void SetZoomFactor(int factor);
-    // The scale for the window's present size: the zoom factor, or centred on a full screen.
+    // The largest client area that the work area holds, the window's frame around it.
+    ui::TPoint WorkArea() const;
+    void SetClientSize(ui::TPoint size);
+    // The scale for the window's present size.
     void FollowWindowSize();
     ui::TForm& form_;
     SDL_Window* window_ = nullptr;
@@ -81,10 +83,8 @@ private:
     // handed to the screen.
     bool composesInSurface_ = false;
     std::vector<SDL_Rect> rects_;
-    TPixelScale scale_;
-    int screenFactor_ = 1; // the factor of the screen's density
-    int zoomFactor_ = 1;   // the windowed factor, from the screen's and the zoom keys
-    bool fullScreen_ = false;
+    TZoom zoom_;
+    TScaler scaler_;
     ILoopCompanion* companion_ = nullptr;
     std::string error_;
 };

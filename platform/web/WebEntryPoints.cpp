@@ -19,6 +19,8 @@ std::unique_ptr<platform::TWebSession> session;
 // The rectangles handed over by astabilni_take_damage: their count, then left, top, right and
 // bottom of each.
 std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
+// The canvas's width and height in device pixels, handed over by astabilni_fit.
+std::int32_t canvasSize[2] = {0, 0};
 // Left, top, right and bottom of the rectangle handed over by astabilni_focus_bounds.
 std::int32_t focusBounds[4] = {0, 0, 0, 0};
 
@@ -45,6 +47,20 @@ EMSCRIPTEN_KEEPALIVE int astabilni_width() {
 
 EMSCRIPTEN_KEEPALIVE int astabilni_height() {
     return session ? session->Height() : 0;
+}
+
+// The page has width × height device pixels for the picture: it is drawn at the largest scale
+// that fits there, or at the whole factor below that where it is within 5 % of it (every pixel
+// exact, the picture hardly smaller). Returns the canvas's width and height in device pixels,
+// which the picture then has, at the returned address; all of it counts as changed.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_fit(int width, int height) {
+    if (!session) return canvasSize;
+    const platform::TFrameScale scale = platform::TFrameScale::FittingPreferWhole(
+        session->Width(), session->Height(), width, height, 0.05);
+    session->Presenter().SetScale(scale, session->Frame());
+    canvasSize[0] = session->Presenter().Width();
+    canvasSize[1] = session->Presenter().Height();
+    return canvasSize;
 }
 
 EMSCRIPTEN_KEEPALIVE void astabilni_press(int x, int y, double now) {
@@ -161,7 +177,7 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_take_damage() {
     return takenDamage;
 }
 
-// The frame as RGBA bytes, row by row, width × height × 4 of them.
+// The picture as RGBA bytes, row by row, the canvas's width × height × 4 of them.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* astabilni_pixels() {
     return session ? session->Presenter().Rgba() : nullptr;
 }

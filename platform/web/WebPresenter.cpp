@@ -50,7 +50,32 @@ void TWebPresenter::Convert(const ui::TBitmap& frame, const ui::TRect& area) {
                    area.Right - area.Left);
 }
 
+void TWebPresenter::SetScale(const TFrameScale& scale, const ui::TBitmap& frame) {
+    TFrameScale placed = scale;
+    placed.Origin = {}; // the canvas is the picture's own size
+    scaler_.SetScale(placed);
+    designSize_ = placed.WholeFactor() == 1;
+    if (placed.Width != width_ || placed.Height != height_) {
+        width_ = placed.Width;
+        height_ = placed.Height;
+        rgba_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                     0xFFFFFFFFu);
+    }
+    damage_.Clear();
+    PresentAll(frame);
+}
+
 void TWebPresenter::Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) {
+    if (!designSize_) {
+        // Bytes R, G, B, A of a little-endian word.
+        constexpr TPixelFormat rgba{0, 8, 16, 0xFF000000u};
+        const TPixelTarget target{rgba_.data(), width_ * 4, width_, height_};
+        for (const ui::TRect& r : changed) {
+            const ui::TRect drawn = scaler_.Draw(frame, r, rgba, target);
+            if (!drawn.Empty()) damage_.Add(drawn);
+        }
+        return;
+    }
     for (const ui::TRect& r : changed) {
         const ui::TRect area =
             ui::Intersect(ui::Intersect(r, frame.Rect()), {0, 0, width_, height_});

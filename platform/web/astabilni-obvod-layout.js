@@ -1,10 +1,11 @@
 // The size of the canvas: the largest that fits the browser's window in width and height, so
-// that nothing scrolls on a projector or a phone held sideways. At or above the window's own
-// size every design pixel is a whole number of device pixels (at a devicePixelRatio of 1.5 a
-// two-pixel block is 1.33 CSS pixels), so every line keeps one width; below it the canvas is
-// scaled smoothly. Where the canvas comes out narrower than about 600 CSS pixels, the large tap
-// targets appear under it, or beside it on a screen wider than high, and the canvas shares the
-// room with them. The full-screen button shows the page alone on the screen.
+// that nothing scrolls on a projector or a phone held sideways. The canvas has a pixel for
+// every device pixel it covers, and the program draws the picture at that scale itself (see
+// WebPresenter.h), so the browser never stretches it: a whole factor where one is within a few
+// per cent of the room, every design pixel a block, otherwise the largest scale, reduced by
+// area. Where the canvas comes out narrower than about 600 CSS pixels, the large tap targets
+// appear under it, or beside it on a screen wider than high, and the canvas shares the room
+// with them. The full-screen button shows the page alone on the screen.
 'use strict';
 
 function astabilniLayout(designWidth, designHeight) {
@@ -17,12 +18,14 @@ function astabilniLayout(designWidth, designHeight) {
   const fullScreen = document.getElementById('fullscreen');
   const narrowWidth = 600;
 
-  // The CSS width at which the design fits w x h.
-  function fit(w, h, ratio) {
+  // The program's choice of the canvas's device pixels for the room it gets (width and height
+  // in device pixels); until the program runs, the largest that fits.
+  let program = (w, h) => {
     const scale = Math.max(0, Math.min(w / designWidth, h / designHeight));
-    if (scale * ratio < 1) return scale * designWidth;
-    return (Math.floor(scale * ratio + 1e-9) * designWidth) / ratio;
-  }
+    return [Math.max(1, Math.round(scale * designWidth)), Math.max(1, Math.round(scale * designHeight))];
+  };
+  // The CSS width at which the design fits w x h.
+  const fit = (w, h) => Math.max(0, Math.min(w / designWidth, h / designHeight)) * designWidth;
 
   function outerHeight(element) {
     const style = getComputedStyle(element);
@@ -38,18 +41,19 @@ function astabilniLayout(designWidth, designHeight) {
     const viewHeight = window.innerHeight;
     const w = viewWidth - padX;
     const h = viewHeight - padY - outerHeight(heading) - outerHeight(bar);
-    let width = fit(w, h, ratio);
-    const narrow = width < narrowWidth;
+    let room = [w, h];
+    const narrow = fit(w, h) < narrowWidth;
     taps.hidden = !narrow;
     content.classList.toggle('side', narrow && viewWidth > viewHeight);
     if (narrow) {
       const gap = parseFloat(getComputedStyle(content).columnGap) || 0;
-      width = viewWidth > viewHeight ? fit(w - taps.offsetWidth - gap, h, ratio)
-                                     : fit(w, h - taps.offsetHeight - gap, ratio);
+      room = viewWidth > viewHeight ? [w - taps.offsetWidth - gap, h]
+                                    : [w, h - taps.offsetHeight - gap];
     }
-    const height = (width * designHeight) / designWidth;
-    canvas.style.width = `${width}px`;
-    canvas.style.height = `${height}px`;
+    const [width, height] = program(Math.max(1, Math.floor(room[0] * ratio + 1e-6)),
+                                    Math.max(1, Math.floor(room[1] * ratio + 1e-6)));
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
     // Centred, with the canvas's corner on a device pixel: a whole number of CSS pixels that
     // is also a whole number of device pixels, which the browser places exactly.
     let left = Math.max(0, Math.floor((w - main.offsetWidth) / 2));
@@ -70,5 +74,10 @@ function astabilniLayout(designWidth, designHeight) {
     });
   }
   window.addEventListener('resize', layout);
-  return { layout };
+  // From now on the program chooses the canvas's size, and draws it.
+  function useProgram(choose) {
+    program = choose;
+    layout();
+  }
+  return { layout, useProgram };
 }

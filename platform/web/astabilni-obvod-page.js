@@ -1,6 +1,7 @@
-// Astabilní obvod in a web page. The program composes its window into a frame of its own;
-// this script draws the changed part of that frame 1:1 into the canvas (the layout script
-// sizes it, the accessible controls' script adds the keyboard and assistive technology), passes presses and
+// Astabilní obvod in a web page. The program composes its window into a frame of its own and
+// draws it at the canvas's size in device pixels; this script puts the changed part of that
+// picture into the canvas as it is (the layout script sizes it, the accessible controls' script
+// adds the keyboard and assistive technology), passes presses and
 // releases on the canvas as client pixels of the window, and runs the program's timers from
 // their deadlines. With no timer enabled nothing is scheduled, so a stopped page costs no CPU.
 'use strict';
@@ -19,6 +20,7 @@
 
   function run(m) {
     m._astabilni_create(performance.now());
+    // The design's size, in which presses are told; the canvas has the picture's.
     const width = m._astabilni_width();
     const height = m._astabilni_height();
     canvas.width = width;
@@ -28,14 +30,17 @@
     // Chromium that wait cost more than the tick). A browser without it ignores the wish.
     const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 
-    // The frame as an ImageData over the module's memory, made anew only when the memory grew
-    // and the old view went with the old buffer.
+    // The picture as an ImageData over the module's memory, made anew only when the memory
+    // grew and the old view went with the old buffer, or the picture took another size.
     let image = null;
     function frameImage() {
-      if (image === null || image.data.buffer !== m.HEAPU8.buffer) {
-        const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, m._astabilni_pixels(),
-                                             width * height * 4);
-        image = new ImageData(pixels, width, height);
+      const at = m._astabilni_pixels();
+      if (image === null || image.data.buffer !== m.HEAPU8.buffer ||
+          image.data.byteOffset !== at || image.width !== canvas.width ||
+          image.height !== canvas.height) {
+        const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, at,
+                                             canvas.width * canvas.height * 4);
+        image = new ImageData(pixels, canvas.width, canvas.height);
       }
       return image;
     }
@@ -161,11 +166,14 @@
     document.addEventListener('visibilitychange', losePresses);
     window.addEventListener('blur', losePresses);
     window.addEventListener('pagehide', losePresses);
-    // Shown larger (a dense screen, a zoomed page) the pixels stay sharp squares; shown
-    // smaller (a phone) the browser smooths them, which keeps the lettering readable.
+    // The canvas has a pixel for each device pixel it covers. Shown larger all the same (the
+    // page zoomed) its pixels stay sharp squares; shown smaller the browser smooths them,
+    // which keeps the lettering readable.
     function chooseRendering() {
-      const scale = canvas.getBoundingClientRect().width * window.devicePixelRatio / width;
-      canvas.classList.toggle('smooth', scale < 1);
+      const scale = canvas.getBoundingClientRect().width * window.devicePixelRatio / canvas.width;
+      // The browser keeps CSS sizes in 64ths of a pixel: a canvas sized to its device pixels
+      // may come out a hair smaller, and is not smoothed for that.
+      canvas.classList.toggle('smooth', scale < 0.99);
     }
     new ResizeObserver(chooseRendering).observe(canvas);
     window.addEventListener('resize', chooseRendering);
@@ -177,7 +185,18 @@
 
     accessible = astabilniAccessibleControls(m, afterEvent, presses);
     pausing = astabilniPauseControls(m, canvas, clientPixel, afterEvent);
-    layout.layout();
+    // The canvas takes the device pixels the program chose for the room, and the picture is
+    // drawn there whole.
+    layout.useProgram((w, h) => {
+      const at = m._astabilni_fit(w, h) >> 2;
+      const size = [m.HEAP32[at], m.HEAP32[at + 1]];
+      if (canvas.width !== size[0] || canvas.height !== size[1]) {
+        canvas.width = size[0];
+        canvas.height = size[1];
+      }
+      present();
+      return size;
+    });
     afterEvent();
     status.hidden = true;
     // What the page's own test reads: that the program runs, and Timer1's ticks so far.

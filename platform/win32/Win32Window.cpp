@@ -115,7 +115,8 @@ std::int64_t NowMs() {
 
 } // namespace
 
-TWin32Window::TWin32Window(ui::TForm& form) : form_(form) {}
+TWin32Window::TWin32Window(ui::TForm& form)
+    : form_(form), zoom_(form.ClientWidth(), form.ClientHeight()) {}
 
 TWin32Window::~TWin32Window() {
     form_.SetPresenter(nullptr);
@@ -147,15 +148,18 @@ bool TWin32Window::Open(HINSTANCE instance, int left, int top) {
         return false;
     }
     if (facts_ != nullptr)
-        accessible_ = std::make_unique<TAccessibleWindow>(
-            hwnd_, form_, *facts_, [this](const ui::TRect& r) { return scale_.ToWindow(r); });
+        accessible_ =
+            std::make_unique<TAccessibleWindow>(hwnd_, form_, *facts_, [this](const ui::TRect& r) {
+                return scaler_.Scale().ToWindow(r);
+            });
     const int dpi = WindowDpi(hwnd_);
     const RECT designCorner{left, top, left + 1, top + 1};
-    SetScale(FactorFor(dpi, designCorner));
-    const int f = scale_.Factor();
-    const RECT outer = OuterRect(left * f, top * f, dpi);
+    const int f = FactorFor(dpi, designCorner);
+    zoom_.SetStartFactor(f);
+    const RECT outer = OuterRect(left * f, top * f, dpi, zoom_.StartSize());
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FollowClientSize();
     form_.SetPresenter(this);
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
@@ -173,12 +177,8 @@ int TWin32Window::FactorFor(int dpi, const RECT& place) const {
                               work.right - work.left, work.bottom - work.top);
 }
 
-void TWin32Window::SetScale(int factor) {
-    SetLayout(TPixelScale(factor), form_.ClientWidth() * factor, form_.ClientHeight() * factor);
-}
-
-void TWin32Window::SetLayout(const TPixelScale& scale, int width, int height) {
-    scale_ = scale;
+void TWin32Window::SetLayout(const TFrameScale& scale, int width, int height) {
+    scaler_.SetScale(scale);
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                    TPixelFormat{}.Pixel(ui::clWhite));
     info_ = {};
@@ -188,13 +188,12 @@ void TWin32Window::SetLayout(const TPixelScale& scale, int width, int height) {
     info_.bmiHeader.biPlanes = 1;
     info_.bmiHeader.biBitCount = 32;
     info_.bmiHeader.biCompression = BI_RGB;
-    BlitScaled(form_.Frame(), form_.Frame().Rect(), scale_, TPixelFormat{},
-               {pixels_.data(), width * 4, width, height});
+    scaler_.Draw(form_.Frame(), form_.Frame().Rect(), TPixelFormat{},
+                 {pixels_.data(), width * 4, width, height});
 }
 
-RECT TWin32Window::OuterRect(int left, int top, int dpi) const {
-    const int f = scale_.Factor();
-    RECT r{0, 0, form_.ClientWidth() * f, form_.ClientHeight() * f};
+RECT TWin32Window::OuterRect(int left, int top, int dpi, ui::TPoint client) const {
+    RECT r{0, 0, client.X, client.Y};
     AdjustForDpi(r, dpi);
     // The design places the outer corner; the frame's width lies left of and above the client.
     return {left, top, left + (r.right - r.left), top + (r.bottom - r.top)};
@@ -224,8 +223,8 @@ void TWin32Window::Present(const ui::TBitmap& frame, std::span<const ui::TRect> 
     for (const ui::TRect& r : changed)
         merged.Add(r);
     for (const ui::TRect& r : merged.Rects()) {
-        const ui::TRect drawn = BlitScaled(frame, r, scale_, TPixelFormat{},
-                                           {pixels_.data(), width * 4, width, height});
+        const ui::TRect drawn =
+            scaler_.Draw(frame, r, TPixelFormat{}, {pixels_.data(), width * 4, width, height});
         if (dc != nullptr) Show(dc, drawn);
     }
     if (dc != nullptr) ReleaseDC(hwnd_, dc);
@@ -252,7 +251,7 @@ void TWin32Window::OnPaint() {
 
 void TWin32Window::OnMouse(UINT message, LPARAM lParam) {
     // Signed: a captured mouse left of or above the window reports negative positions.
-    const ui::TPoint p = scale_.ToDesign(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const ui::TPoint p = scaler_.Scale().ToDesign(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     form_.Timers().SetNow(NowMs());
     if (message == WM_LBUTTONDOWN) {
         if (pressed_) return;
@@ -297,25 +296,14 @@ void TWin32Window::OnContextMenu(LPARAM lParam) {
     } else {
         POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(hwnd_, &screen);
-        const ui::TPoint p = scale_.ToDesign(screen.x, screen.y);
+        const ui::TPoint p = scaler_.Scale().ToDesign(screen.x, screen.y);
         form_.ContextClickAt(p.X, p.Y);
     }
     ArmTimer();
 }
 
 void TWin32Window::Zoom(TZoomCommand command) {
-    if (command == TZoomCommand::FullScreen) {
-        if (fullScreen_)
-            LeaveFullScreen();
-        else
-            EnterFullScreen();
-        return;
-    }
-    if (fullScreen_) return; // a full screen has its own factor
     const int dpi = WindowDpi(hwnd_);
-    RECT outer;
-    GetWindowRect(hwnd_, &outer);
-    const int screenFactor = FactorFor(dpi, outer);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -323,22 +311,37 @@ void TWin32Window::Zoom(TZoomCommand command) {
     // The frame's width around the client area, at this density.
     RECT frame{0, 0, 0, 0};
     AdjustForDpi(frame, dpi);
-    const int fitting = LargestFittingFactor(form_.ClientWidth(), form_.ClientHeight(),
-                                             (work.right - work.left) - (frame.right - frame.left),
-                                             (work.bottom - work.top) - (frame.bottom - frame.top));
-    const int factor = SteppedZoomFactor(command, scale_.Factor(), screenFactor, fitting);
-    if (factor == scale_.Factor()) return;
-    SetScale(factor);
-    // The window grows from its top-left corner and is moved back into the work area where it
-    // would reach beyond it.
-    RECT r = OuterRect(outer.left, outer.top, dpi);
+    const TZoom::TRequest request =
+        zoom_.OnCommand(command, (work.right - work.left) - (frame.right - frame.left),
+                        (work.bottom - work.top) - (frame.bottom - frame.top));
+    if (request.ToggleFullScreen) {
+        if (zoom_.FullScreen())
+            EnterFullScreen();
+        else
+            LeaveFullScreen();
+    }
+    if (request.ClientSize) SetClientSize(*request.ClientSize);
+}
+
+// The window grows from its top-left corner and is moved back into the work area where it
+// would reach beyond it. A maximised window is restored first, or it would keep the monitor's
+// size.
+void TWin32Window::SetClientSize(ui::TPoint size) {
+    if (IsZoomed(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    const RECT r = OuterRect(outer.left, outer.top, WindowDpi(hwnd_), size);
     const LONG dx = std::max<LONG>(0, r.right - work.right);
     const LONG dy = std::max<LONG>(0, r.bottom - work.bottom);
     const LONG left = std::max<LONG>(work.left, r.left - dx);
     const LONG top = std::max<LONG>(work.top, r.top - dy);
     SetWindowPos(hwnd_, nullptr, left, top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    FollowClientSize();
 }
 
 // A borderless popup over the whole monitor, the taskbar's place included; the window's place
@@ -348,8 +351,6 @@ void TWin32Window::EnterFullScreen() {
     windowedPlacement_.length = sizeof(windowedPlacement_);
     if (!GetWindowPlacement(hwnd_, &windowedPlacement_)) return;
     windowedStyle_ = GetWindowLongPtrW(hwnd_, GWL_STYLE);
-    windowedFactor_ = scale_.Factor();
-    fullScreen_ = true;
     SetWindowLongPtrW(hwnd_, GWL_STYLE,
                       (windowedStyle_ & ~static_cast<LONG_PTR>(WS_OVERLAPPEDWINDOW)) |
                           static_cast<LONG_PTR>(WS_POPUP));
@@ -357,16 +358,15 @@ void TWin32Window::EnterFullScreen() {
 }
 
 void TWin32Window::LeaveFullScreen() {
-    fullScreen_ = false;
     SetWindowLongPtrW(hwnd_, GWL_STYLE, windowedStyle_);
-    SetScale(windowedFactor_);
     SetWindowPlacement(hwnd_, &windowedPlacement_);
-    // The frame comes back with the style; a density that changed meanwhile gives another size.
+    // The frame comes back with the style, around the client area the window had.
     RECT outer;
     GetWindowRect(hwnd_, &outer);
-    const RECT r = IsZoomed(hwnd_) ? outer : OuterRect(outer.left, outer.top, WindowDpi(hwnd_));
-    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+    SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    FollowClientSize();
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
@@ -385,28 +385,26 @@ void TWin32Window::FollowClientSize() {
     RECT client;
     if (!GetClientRect(hwnd_, &client) || client.right <= 0 || client.bottom <= 0) return;
     const int w = client.right, h = client.bottom;
-    const int designWidth = form_.ClientWidth(), designHeight = form_.ClientHeight();
-    const int factor = LargestFittingFactor(designWidth, designHeight, w, h);
-    const TPixelScale scale(factor, CentredOrigin(factor, designWidth, designHeight, w, h));
-    if (scale.Factor() == scale_.Factor() && scale.Origin() == scale_.Origin() &&
-        w == info_.bmiHeader.biWidth && h == -info_.bmiHeader.biHeight)
+    const TFrameScale& scale = zoom_.Follow(w, h);
+    if (scale == scaler_.Scale() && w == info_.bmiHeader.biWidth && h == -info_.bmiHeader.biHeight)
         return;
     SetLayout(scale, w, h);
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void TWin32Window::OnDpiChanged(int dpi, const RECT& suggested) {
-    if (fullScreen_) {
-        // The window goes back to the factor of the new density; the full screen stays.
-        windowedFactor_ = FactorFor(dpi, suggested);
+    // The start scale follows the new density; a full screen stays one.
+    zoom_.SetStartFactor(FactorFor(dpi, suggested));
+    if (zoom_.FullScreen()) {
         CoverMonitor();
         return;
     }
-    SetScale(FactorFor(dpi, suggested));
-    // Windows suggests the old size times the density's ratio; the frame takes a whole factor.
-    const RECT outer = OuterRect(suggested.left, suggested.top, dpi);
+    // Windows suggests the old size times the density's ratio; the window takes the start size
+    // of the new density, a whole factor.
+    const RECT outer = OuterRect(suggested.left, suggested.top, dpi, zoom_.StartSize());
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FollowClientSize();
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
@@ -495,11 +493,11 @@ LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         }
         break;
     case WM_SIZE:
-        if (fullScreen_) FollowClientSize();
+        FollowClientSize();
         return 0;
     case WM_DISPLAYCHANGE:
         // Another resolution: the full screen covers the monitor's new size.
-        if (fullScreen_) CoverMonitor();
+        if (zoom_.FullScreen()) CoverMonitor();
         return 0;
     case WM_DPICHANGED:
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

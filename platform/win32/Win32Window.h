@@ -1,11 +1,14 @@
-// The native Windows window: a top-level window whose client area shows the form's frame from
-// its top-left corner, white beyond it. It is aware of each monitor's density: on a monitor of
-// twice the design's density or more the frame is shown at the whole factor (every design pixel
-// a square block) and the mouse is mapped back to design pixels; moving it to a monitor of
-// another density rescales it. It passes left-button presses and releases (captured, so that a
-// release outside the window ends a press without a click) and the keys of the focus to the
-// form, answers the zoom keys itself (F11 toggles a full screen that shows the design centred at
-// the largest whole factor that fits the monitor, on white), and drives the form's timers from
+// The native Windows window: a top-level window whose client area shows the form's frame at the
+// largest scale that fits it, centred, white around it. It is aware of each monitor's density:
+// on a monitor of twice the design's density or more it opens at the whole factor (every design
+// pixel a square block); moving it to a monitor of another density rescales it. The mouse is
+// mapped back to design pixels at every scale. It passes left-button presses and releases
+// (captured, so that a release outside the window ends a press without a click) and the keys of
+// the focus to the form, answers the zoom keys itself with the state that the Linux window
+// shares (platform/common/Zoom.h: Ctrl+Plus and Ctrl+Minus step through the zoom scales, Ctrl+0
+// returns to the start size, F11 toggles a full screen at the largest scale that fits the
+// monitor, on white), follows any size it is given (its edge, maximising, another program), and
+// drives the form's timers from
 // their deadlines with a window timer, which keeps firing while the user drags the window; with no
 // timer enabled it waits in GetMessage, so an idle window costs no CPU.
 #pragma once
@@ -52,43 +55,40 @@ private:
     void OnMouse(UINT message, LPARAM lParam);
     bool OnKey(WPARAM key, bool down, bool repeat);
     void OnContextMenu(LPARAM lParam);
-    // Ctrl+Plus and Ctrl+Minus step the whole factor within the work area; Ctrl+0 returns to
-    // the monitor's own factor; F11 toggles the full screen.
     void Zoom(TZoomCommand command);
+    // Gives the client area this size, the window moved back into the work area where needed.
+    void SetClientSize(ui::TPoint size);
     void EnterFullScreen();
     void LeaveFullScreen();
     // Places the window over the whole of its monitor.
     void CoverMonitor();
-    // On a full screen: the design centred in the client area at the largest factor it holds.
+    // The design centred in the client area at the largest scale it holds.
     void FollowClientSize();
     void OnDpiChanged(int dpi, const RECT& suggested);
     void RunDueTimers();
     void ArmTimer();
     int FactorFor(int dpi, const RECT& place) const;
-    // The window shows the frame at the factor from its top-left corner.
-    void SetScale(int factor);
     // The pixels of a client area of width × height: the frame placed by the scale, on white.
-    void SetLayout(const TPixelScale& scale, int width, int height);
-    // The outer rectangle of a window whose client area shows the frame at the current scale,
-    // its outer corner at (left, top).
-    RECT OuterRect(int left, int top, int dpi) const;
+    void SetLayout(const TFrameScale& scale, int width, int height);
+    // The outer rectangle of a window whose client area has the size, its outer corner at
+    // (left, top).
+    RECT OuterRect(int left, int top, int dpi, ui::TPoint client) const;
     // Copies the window pixels r of the scaled frame to the window.
     void Show(HDC dc, const ui::TRect& r) const;
 
     ui::TForm& form_;
     HWND hwnd_ = nullptr;
-    TPixelScale scale_;
-    // The frame at the window's scale, 32-bit pixels top-down, as a device-independent bitmap:
-    // the design's own area in a window, the whole client area on a full screen.
+    TZoom zoom_;
+    TScaler scaler_;
+    // The client area's pixels, 32-bit top-down, as a device-independent bitmap: the frame at
+    // the window's scale on white.
     std::vector<std::uint32_t> pixels_;
     BITMAPINFO info_{};
     bool pressed_ = false;
-    bool fullScreen_ = false;
     // What a full screen replaced, to go back to: the window's place (and whether it was
-    // maximised), its style and its factor.
+    // maximised) and its style.
     WINDOWPLACEMENT windowedPlacement_{};
     LONG_PTR windowedStyle_ = 0;
-    int windowedFactor_ = 1;
     bool timerArmed_ = false;
     std::string error_;
     const app::IShownFacts* facts_ = nullptr;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The zoom keys and the keyboard in the real window: Ctrl+Plus doubles it and it shows the
-# headless frame doubled; a click there and keys there do what they do in the headless driver;
-# Ctrl+Minus and Ctrl+0 bring it back to 1:1; F11 shows the design centred at the largest
-# whole factor on a white full screen (under a window manager, which full screens need) and a
-# click there lands on the design pixel under the pointer; a key held while another window takes
-# the focus does nothing.
+# The zoom keys and the keyboard in the real window: four steps of Ctrl+Plus (1.25, 1.5, 1.75,
+# 2) double it and it shows the headless frame doubled; a click there and keys there do what
+# they do in the headless driver; Ctrl+Minus and Ctrl+0 bring it back to 1:1; F11 shows the
+# design centred at the largest scale that fits on a white full screen (under a window manager,
+# which full screens need), as the headless driver draws it at that scale, and a click there
+# lands on the design pixel under the pointer; a key held while another window takes the focus
+# does nothing.
 # usage: with-display.sh --dpi 96 desktop_zoom.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
 set -euo pipefail
 desktop=$1 headless=$2 work=$3
@@ -55,7 +56,7 @@ expect() {
   same_picture "$work/$name-window.png" "$work/$name-expected.png"
 }
 
-key ctrl+plus
+key ctrl+plus ctrl+plus ctrl+plus ctrl+plus
 expect_size 1234x1266
 expect start 2 1234x1266+0+0
 
@@ -67,7 +68,7 @@ expect up 2 1234x1266+0+0 "click 101 48"
 key Tab Tab Down Next
 expect keys 2 1234x1266+0+0 "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
 
-key ctrl+minus
+key ctrl+minus ctrl+minus ctrl+minus ctrl+minus
 expect_size 617x633
 expect back 1 617x633+0+0 "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
 key ctrl+plus ctrl+plus ctrl+plus ctrl+plus ctrl+plus
@@ -75,18 +76,24 @@ expect_size 1234x1266 # the 1920 x 1440 screen holds no more than twice the desi
 key ctrl+0
 expect_size 617x633
 
-# Full screen: 1920 x 1440 holds the design twice, centred from (343, 87), on white.
+# Full screen: 1920 x 1440 holds the design 1440 / 633 times (1404 x 1440), centred from
+# (258, 0), on white.
 key F11
 expect_size 1920x1440
-click $((343 + 2 * 101)) $((87 + 2 * 48)) # the up arrow of UpDown2 again
+# The up arrow of UpDown2 again: the centre of design pixel (101, 48) lies at window
+# (258 + 203 * 1404 / 1234, 97 * 1440 / 1266), rounded down.
+click 488 110
 script=("click 101 48" "key Tab" "key Tab" "key Down" "key Next" "click 101 48")
-expect full 2 1234x1266+343+87 "${script[@]}"
+printf '%s\n' "scale 2.274881517" "${script[@]}" "png $work/full-expected.png" | "$headless"
+caught_up
+snapshot "$work/full-window.png" 1404x1440+258+0
+same_picture "$work/full-window.png" "$work/full-expected.png"
 import -window "$window" "$work/full-screen.png"
-margins=$(convert "$work/full-screen.png" -fill black -draw "rectangle 343,87 1576,1352" \
+margins=$(convert "$work/full-screen.png" -fill black -draw "rectangle 258,0 1661,1439" \
             -fill white -opaque white -format '%[fx:mean]' info:)
 echo "mean brightness with the design blacked out: $margins"
-# The margins are 1920 x 1440 less the design's 1234 x 1266, all white.
-awk -v m="$margins" 'BEGIN { want = 1 - (1234 * 1266) / (1920 * 1440); exit !(m > want - 1e-6 && m < want + 1e-6) }'
+# The margins are 1920 x 1440 less the picture's 1404 x 1440, all white.
+awk -v m="$margins" 'BEGIN { want = 1 - (1404 * 1440) / (1920 * 1440); exit !(m > want - 1e-6 && m < want + 1e-6) }'
 key F11
 expect_size 617x633
 expect windowed 1 617x633+0+0 "${script[@]}"

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Runs a command with a working X display: the one in DISPLAY if it answers, otherwise a
 # private Xvfb started here and stopped afterwards.
-# usage: with-display.sh [--dpi DPI] COMMAND...
-# With --dpi the command always gets a private 1920 x 1440 Xvfb of that density.
+# usage: with-display.sh [--dpi DPI [--screen WIDTHxHEIGHT]] COMMAND...
+# With --dpi the command always gets a private Xvfb of that density, 1920 x 1440 unless
+# --screen gives another size.
 set -euo pipefail
 dpi=
+screen=1920x1440
 if [ "${1:-}" = "--dpi" ]; then
   dpi=$2
+  shift 2
+fi
+if [ "${1:-}" = "--screen" ]; then
+  screen=$2
   shift 2
 fi
 if [ -z "$dpi" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -19,7 +25,7 @@ fi
 # such a last client too.
 number=$(mktemp)
 if [ -n "$dpi" ]; then
-  Xvfb -displayfd 3 -screen 0 1920x1440x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi "$dpi" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 else
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 fi

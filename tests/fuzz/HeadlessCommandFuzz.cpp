@@ -31,7 +31,8 @@ using tools::TParseError;
 
 bool SameCommand(const TCommand& a, const TCommand& b) {
     return a.Kind == b.Kind && a.X == b.X && a.Y == b.Y && a.Milliseconds == b.Milliseconds &&
-           a.Path == b.Path && a.Stroke == b.Stroke && a.On == b.On && a.Index == b.Index;
+           a.Path == b.Path && a.Stroke == b.Stroke && a.On == b.On && a.Index == b.Index &&
+           a.Scale == b.Scale;
 }
 
 // The first word of the line, after the trimming that the parser does.
@@ -85,6 +86,9 @@ void CheckCommand(const TCommand& c, std::string_view line, int width, int heigh
         if (c.Path.empty() || c.Path.front() == ' ' || c.Path.back() == ' ') {
             Fail("untrimmed path", line);
         }
+        break;
+    case TCommandKind::Scale:
+        if (!(c.Scale >= 0.25 && c.Scale <= 8)) Fail("scale out of range", line);
         break;
     case TCommandKind::Skip:
     case TCommandKind::Key:

@@ -37,6 +37,21 @@ export async function waitForTicks(tab, n) {
   await tab.waitForFunction((k) => window.astabilniObvod.timer1Ticks() >= k, n, { timeout: 15000 });
 }
 
+// The scale the page draws its picture at, as the headless driver's scale command takes it:
+// one that gives the canvas's width and height in device pixels.
+export async function pageScale(tab) {
+  const [w, h] = await tab.evaluate(() => {
+    const c = document.querySelector('canvas');
+    return [c.width, c.height];
+  });
+  for (const s of [h / clientHeight, w / clientWidth]) {
+    const text = s.toFixed(9);
+    if (Math.round(Number(text) * clientWidth) === w &&
+        Math.round(Number(text) * clientHeight) === h) return text;
+  }
+  throw new Error(`no scale gives a canvas of ${w} x ${h}`);
+}
+
 // Counts the page's calls of setTimeout, setInterval and requestAnimationFrame, so that a
 // test can tell that a stopped page schedules nothing.
 function countScheduling() {

@@ -4,9 +4,9 @@
 // their names, kinds, groups, states and values, the readouts in words, the live regions empty
 // at load, and the description; axe-core finds no violation at any viewport of the tests, nor
 // with the description and the list of keys shown; the canvas fits a projector's and a phone's
-// viewport without scrolling; at a devicePixelRatio of 1.5 the screen shows every design pixel
-// as a 2 x 2 block of device pixels; on a phone the large tap targets start the run and change
-// a value.
+// viewport without scrolling; at a devicePixelRatio of 1.5, where twice the design is within a
+// few per cent of the room, the screen shows every design pixel as a 2 x 2 block of device
+// pixels; on a phone the large tap targets start the run and change a value.
 // usage: node web_access_test.mjs WEB_FOLDER HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -20,7 +20,9 @@ import { cropped, decodePng, enlarged } from './png.mjs';
 const [webDir, headlessProgram, workDir] = process.argv.slice(2).map((a) => resolve(a));
 const url = pathToFileURL(join(webDir, 'astabilni-obvod.html')).href;
 const { assertSame, ticks, waitForTicks, openPage, tickMs } = lib;
-const headlessFrame = (history, name) => lib.headlessFrame(headlessProgram, workDir, history, name);
+// The headless frame at the page's scale, where that is not 1 (a phone).
+const headlessFrame = (history, name, scale = null) => lib.headlessFrame(
+  headlessProgram, workDir, scale === null ? history : [`scale ${scale}`, ...history], name);
 const canvasFrame = (tab, name) => lib.canvasFrame(tab, workDir, name);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
                                'utf8');
@@ -227,7 +229,8 @@ test('the canvas fits a projector and a phone held sideways without scrolling', 
 
 test('at a devicePixelRatio of 1.5 every design pixel is a 2 x 2 block on the screen',
   async () => {
-    await withPage({ viewport: { width: 1000, height: 1000 }, deviceScaleFactor: 1.5 },
+    // 864 CSS px of room in height are 1296 device px, 2.05 times the design.
+    await withPage({ viewport: { width: 1000, height: 960 }, deviceScaleFactor: 1.5 },
                    async (tab) => {
       const box = await tab.locator('canvas').boundingBox();
       assert.ok(Math.abs(box.width * 1.5 - 1234) < 0.1, `canvas ${box.width} CSS px wide`);
@@ -250,7 +253,9 @@ test('on a phone the large tap targets change a value and start the run', async 
     };
     await tap(2); // + of R2
     const history = ['click 101 48'];
-    assertSame(await canvasFrame(tab, 'tap-r2'), headlessFrame(history, 'tap-r2'), 'R2 up');
+    const scale = await lib.pageScale(tab);
+    assertSame(await canvasFrame(tab, 'tap-r2'), headlessFrame(history, 'tap-r2', scale),
+               'R2 up');
     assert.equal(await tab.getAttribute('#control-1', 'aria-valuenow'), '400');
     const before = await ticks(tab);
     await tap(0); // START
@@ -258,6 +263,7 @@ test('on a phone the large tap targets change a value and start the run', async 
     await tap(0); // STOP
     const ran = (await ticks(tab)) - before;
     history.push('click 56 20', `advance ${tickMs * ran}`, 'click 56 20');
-    assertSame(await canvasFrame(tab, 'tap-run'), headlessFrame(history, 'tap-run'), 'a run');
+    assertSame(await canvasFrame(tab, 'tap-run'), headlessFrame(history, 'tap-run', scale),
+               'a run');
   });
 });

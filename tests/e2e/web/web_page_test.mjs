@@ -30,7 +30,11 @@ const c2Up = { x: 101, y: 76 }; // the upper arrow of UpDown3 (C2): 50 µF, then
 const plot1 = { x: 20, y: 274, w: 562, h: 48 }; // PaintBox1
 const readout = { x: 59, y: 176, w: 39, h: 19 }; // Label20, R2·C2·ln 2
 
-const headlessFrame = (history, name) => lib.headlessFrame(headlessProgram, workDir, history, name);
+// The scale of the page being tested where it is not 1 (a narrow screen shows the picture
+// smaller): the headless frames are then drawn at it.
+let pageScale = null;
+const headlessFrame = (history, name) => lib.headlessFrame(
+  headlessProgram, workDir, pageScale === null ? history : [`scale ${pageScale}`, ...history], name);
 const canvasFrame = (tab, name) => lib.canvasFrame(tab, workDir, name);
 
 // What the screen shows of the canvas; only meaningful while it is shown 1:1. A centred
@@ -161,6 +165,7 @@ test('the web page shows the same pixels as the headless driver', async (t) => {
       const { tab: mobile, problems: mobileProblems } = await openPage(phone, server.url(page));
       const width = await mobile.evaluate(() => document.querySelector('canvas').clientWidth);
       assert.ok(width < clientWidth, `the canvas is ${width} px wide, not scaled down`);
+      pageScale = await lib.pageScale(mobile);
       await mobile.screenshot({ path: join(workDir, 'page-phone.png') });
       // The spin arrow read unscaled would lie on START.
       const touched = [`click ${r2Up.x} ${r2Up.y}`];
@@ -168,6 +173,7 @@ test('the web page shows the same pixels as the headless driver', async (t) => {
       touched.push(...await runAndStop(mobile, tapAt, 3));
       assertSame(await canvasFrame(mobile, 'phone'), headlessFrame(touched, 'phone'),
                  'canvas after touches');
+      pageScale = null;
       assert.deepEqual(mobileProblems, []);
       await phone.close();
     });
@@ -177,8 +183,10 @@ test('the web page shows the same pixels as the headless driver', async (t) => {
       const foreign = requested.filter((url) => !own.includes(url));
       assert.deepEqual(foreign, []);
       assert.deepEqual(server.log.filter((r) => r.status !== 200), []);
+      pageScale = null;
     });
   } finally {
+    pageScale = null;
     await browser.close();
     await server.close();
   }
@@ -249,6 +257,7 @@ test('a press that the page loses ends there, and START works at the first click
       });
     }
   } finally {
+    pageScale = null;
     await browser.close();
     await server.close();
   }
@@ -263,6 +272,7 @@ test('the page runs from a subfolder of a web space that knows nothing of WebAss
     try {
       const context = await browser.newContext();
       const { tab } = await openPage(context, server.url(page));
+      pageScale = await lib.pageScale(tab); // 1280 x 720 holds a little less than the design
       assertSame(await canvasFrame(tab, 'webspace'), headlessFrame([], 'webspace'),
                  'start frame from the web space');
       assert.deepEqual(server.log.filter((r) => r.status !== 200), []);
@@ -311,6 +321,7 @@ test('the page\'s main-thread time per tick is measured', async () => {
                 `in the page: ${(copyMs * 1000).toFixed(1)} us)`);
     assert.deepEqual(problems, []);
   } finally {
+    pageScale = null;
     await browser.close();
     await server.close();
   }
@@ -398,6 +409,7 @@ test('a press whose release the page never hears of ends at the next sign of it'
     for (const target of targets) {
       await t.test(`${target.what}, then a move with no button down`, async () => {
         const { tab, problems } = await openPage(context, server.url(page));
+        pageScale = await lib.pageScale(tab);
         await tab.evaluate(() => { Element.prototype.setPointerCapture = () => {}; });
         const name = `unseen-${target.press.tap ?? 'canvas'}`;
         const at = await target.at(tab);
@@ -429,6 +441,7 @@ test('a press whose release the page never hears of ends at the next sign of it'
     for (const how of ['visibilitychange', 'blur']) {
       await t.test(`a large button, lost with a ${how}`, async () => {
         const { tab, problems } = await openPage(context, server.url(page));
+        pageScale = await lib.pageScale(tab);
         const at = await tapCentre(tab, c2Plus.tap);
         await tab.evaluate(`window.addEventListener('pointerdown', () => (${losePage})(` +
                            `${JSON.stringify(how)}), { once: true })`);
@@ -449,6 +462,7 @@ test('a press whose release the page never hears of ends at the next sign of it'
       });
     }
   } finally {
+    pageScale = null;
     await browser.close();
     await server.close();
   }
@@ -464,6 +478,7 @@ test('a touch on a large button while the mouse holds an arrow ends the held arr
   try {
     const context = await browser.newContext(narrow);
     const { tab, problems } = await openPage(context, server.url(page));
+    pageScale = await lib.pageScale(tab);
     const arrow = await pagePoint(tab, r2Up);
     const plus = await tapCentre(tab, c1Plus.tap);
     await tab.mouse.move(arrow.x, arrow.y);
@@ -489,6 +504,7 @@ test('a touch on a large button while the mouse holds an arrow ends the held arr
     assertSame(await canvasFrame(tab, 'mouse-up'), both, 'the late release changed the frame');
     assert.deepEqual(problems, []);
   } finally {
+    pageScale = null;
     await browser.close();
     await server.close();
   }

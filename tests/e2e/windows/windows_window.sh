@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program under wine shows the headless driver's pixels: the start frame, the frame
 # after START, a run and STOP, and after a click on a spin arrow; a press that leaves the
-# window before its release clicks nothing; Ctrl+Plus and Ctrl+0 zoom the window by whole
-# factors; F11 shows the design centred at the largest whole factor the screen holds, on white,
-# a click there lands on the design pixel under the pointer, and F11 again (held down, it toggles
+# window before its release clicks nothing; four steps of Ctrl+Plus (1.25, 1.5, 1.75, 2) double
+# the window and Ctrl+0 brings back its start size; F11 shows the design centred at the largest
+# scale the screen holds, whole or fractional, as the headless driver draws it at that scale, on
+# white, a click there lands on the design pixel under the pointer, and F11 again (held down, it toggles
 # once) gives back the window at its factor; closing ends it with status 0. At a density of
 # FACTOR × 96 dpi the client area is the headless frame enlarged FACTOR times, every pixel a
 # block, and clicks land on the design pixel under them.
@@ -81,10 +82,10 @@ if [ "$factor" = 1 ]; then
   echo "the stopped window shows the frame after $matched ticks"
   history+=("click 56 20" "advance $((matched * 200))" "click 56 20")
 
-  # Ctrl+Plus doubles the window, every pixel a 2 x 2 block; Ctrl+0 returns to 1:1. A click
-  # on the schematic, which does nothing, gives the window the keyboard.
+  # Four steps of Ctrl+Plus double the window, every pixel a 2 x 2 block; Ctrl+0 returns to
+  # 1:1. A click on the schematic, which does nothing, gives the window the keyboard.
   click 300 150
-  xdotool key ctrl+KP_Add
+  xdotool key ctrl+KP_Add ctrl+KP_Add ctrl+KP_Add ctrl+KP_Add
   sleep 1
   size=$(client_size)
   echo "after Ctrl+Plus: $size"
@@ -100,38 +101,41 @@ if [ "$factor" = 1 ]; then
   [ "$size" = "617x633" ]
 fi
 
-# F11: a borderless window over the whole screen (no window manager needed), the design
-# centred at the largest whole factor, every pixel a block, on white.
+# F11: a borderless window over the whole screen (no window manager needed), the design at the
+# largest scale that fits: the side that limits filled, the other in the design's aspect,
+# rounded, centred on white; the scale as the headless driver takes it, with digits enough to
+# give the same sizes.
 read -r screen_width screen_height < <(xwininfo -root |
   awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-full=$((screen_width / 617 < screen_height / 633 ? screen_width / 617 : screen_height / 633))
-left=$(((screen_width - 617 * full) / 2)) top=$(((screen_height - 633 * full) / 2))
+read -r pw ph left top scale < <(awk -v sw="$screen_width" -v sh="$screen_height" 'BEGIN {
+  if (sw * 633 <= sh * 617) { w = sw; h = int((2 * sw * 633 + 617) / (2 * 617)) }
+  else { h = sh; w = int((2 * sh * 617 + 633) / (2 * 633)) }
+  printf "%d %d %d %d %.9f\n", w, h, int((sw - w) / 2), int((sh - h) / 2), h / 633 }')
 click 300 150 # on the schematic, which does nothing: the window has the keyboard
 xdotool key F11
 sleep 1
 size=$(client_size)
-echo "after F11: $size, the design at $full times from ($left, $top)"
+echo "after F11: $size, the design ${pw}x${ph} from ($left, $top), scale $scale"
 [ "$size" = "${screen_width}x${screen_height}" ]
 # R3's down arrow (UpDown4 covers design x 93-109, y 106-130), under the pointer at this
-# factor. The click matters: one that missed would leave the frame of before it.
-printf '%s\n' "${history[@]}" "png $work/full-unclicked.png" | "$headless"
-xdotool mousemove --window "$window" $((left + 101 * full + full / 2)) \
-  $((top + 124 * full + full / 2)) click 1
+# scale: the window pixel under the centre of design pixel (101, 124). The click matters: one
+# that missed would leave the frame of before it.
+printf '%s\n' "scale $scale" "${history[@]}" "png $work/full-unclicked.png" | "$headless"
+xdotool mousemove --window "$window" $((left + 203 * pw / 1234)) $((top + 249 * ph / 1266)) \
+  click 1
 sleep 0.5
 history+=("click 101 124")
 import -window "$window" "$work/full-screen.png"
-convert "$work/full-screen.png" -crop "$((617 * full))x$((633 * full))+$left+$top" +repage \
-  "$work/full.png"
-printf '%s\n' "${history[@]}" "png $work/full-1x.png" | "$headless"
-convert "$work/full-1x.png" -sample "$((100 * full))%" "$work/full-expected.png"
+convert "$work/full-screen.png" -crop "${pw}x${ph}+$left+$top" +repage "$work/full.png"
+printf '%s\n' "scale $scale" "${history[@]}" "png $work/full-expected.png" | "$headless"
 same_picture "$work/full.png" "$work/full-expected.png"
-if same_picture "$work/full-unclicked.png" "$work/full-1x.png" >/dev/null; then
+if same_picture "$work/full-unclicked.png" "$work/full-expected.png" >/dev/null; then
   echo "the click on R3 would change nothing" >&2
   exit 1
 fi
 # Around the design every pixel is white.
 convert "$work/full-screen.png" -fill white \
-  -draw "rectangle $left,$top $((left + 617 * full - 1)),$((top + 633 * full - 1))" \
+  -draw "rectangle $left,$top $((left + pw - 1)),$((top + ph - 1))" \
   "$work/full-margins.png"
 convert -size "${screen_width}x${screen_height}" xc:white "$work/white.png"
 same_picture "$work/full-margins.png" "$work/white.png"

@@ -1,0 +1,263 @@
+#include "platform/common/FrameScale.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
+    const std::int64_t q = value / divisor;
+    return (value % divisor != 0 && value < 0) ? q - 1 : q;
+}
+
+std::int64_t CeilDiv(std::int64_t value, std::int64_t divisor) {
+    return -FloorDiv(-value, divisor);
+}
+
+// a * b / c rounded to the nearest whole number, halves up, for positive values.
+int RoundedRatio(int a, int b, int c) {
+    return static_cast<int>((2 * static_cast<std::int64_t>(a) * b + c) / (2 * c));
+}
+
+int ScaledSize(double s, int design) {
+    return std::max(1, static_cast<int>(std::lround(design * s)));
+}
+
+// The sRGB curve and its inverse, as tables made once.
+struct TLightTables {
+    std::array<std::uint16_t, 256> FromSrgb{};
+    std::array<std::uint8_t, linear_light::Levels> ToSrgb{};
+    TLightTables() {
+        constexpr double top = linear_light::Levels - 1;
+        for (int v = 0; v < 256; ++v) {
+            const double c = v / 255.0;
+            const double l = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            FromSrgb[static_cast<std::size_t>(v)] =
+                static_cast<std::uint16_t>(std::lround(l * top));
+        }
+        for (int i = 0; i < linear_light::Levels; ++i) {
+            const double l = i / top;
+            const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+            ToSrgb[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(std::clamp<long>(std::lround(c * 255), 0, 255));
+        }
+    }
+};
+
+const TLightTables& LightTables() {
+    static const TLightTables tables;
+    return tables;
+}
+
+// The window columns (or rows) 0 to window - 1 over a design side of `design` pixels. In units
+// of 1 / (design × window) of the side, window pixel x covers [x·design, (x+1)·design) and
+// design pixel d covers [d·window, (d+1)·window); a weight is the length of their overlap.
+void MakeTaps(int design, int window, std::vector<TScaler::TTaps>& taps) {
+    taps.resize(static_cast<std::size_t>(window));
+    const std::int64_t d = design, w = window;
+    for (std::int64_t x = 0; x < w; ++x) {
+        TScaler::TTaps& t = taps[static_cast<std::size_t>(x)];
+        const std::int64_t from = x * d, to = (x + 1) * d;
+        const std::int64_t first = from / w, last = std::min(d, CeilDiv(to, w)) - 1;
+        t.First = static_cast<int>(first);
+        t.Count = static_cast<int>(last - first + 1);
+        assert(t.Count >= 1 && t.Count <= TScaler::MaxTaps && "a window pixel covers too much");
+        for (std::int64_t p = first; p <= last; ++p)
+            t.Weight[static_cast<std::size_t>(p - first)] =
+                static_cast<std::uint32_t>(std::min(to, (p + 1) * w) - std::max(from, p * w));
+    }
+}
+
+} // namespace
+
+namespace linear_light {
+
+std::uint16_t FromSrgb(std::uint8_t value) {
+    return LightTables().FromSrgb[value];
+}
+
+std::uint8_t ToSrgb(std::uint32_t linear) {
+    return LightTables().ToSrgb[std::min<std::uint32_t>(linear, Levels - 1)];
+}
+
+} // namespace linear_light
+
+TFrameScale TFrameScale::Of(double s, int designWidth, int designHeight, ui::TPoint origin) {
+    if (!(s >= MinScale)) s = MinScale; // also a NaN
+    s = std::min(s, MaxScale);
+    return {designWidth, designHeight, ScaledSize(s, designWidth), ScaledSize(s, designHeight),
+            origin};
+}
+
+TFrameScale TFrameScale::Fitting(int designWidth, int designHeight, int availableWidth,
+                                 int availableHeight) {
+    TFrameScale scale{
+        designWidth, designHeight, std::max(1, availableWidth), std::max(1, availableHeight), {}};
+    // The side that limits is filled; the other is the design's aspect, rounded.
+    if (static_cast<std::int64_t>(scale.Width) * designHeight <=
+        static_cast<std::int64_t>(scale.Height) * designWidth)
+        scale.Height = std::max(1, RoundedRatio(scale.Width, designHeight, designWidth));
+    else
+        scale.Width = std::max(1, RoundedRatio(scale.Height, designWidth, designHeight));
+    if (scale.Value() > MaxScale || scale.Value() < MinScale)
+        scale = Of(scale.Value(), designWidth, designHeight);
+    scale.Origin = {std::max(0, (availableWidth - scale.Width) / 2),
+                    std::max(0, (availableHeight - scale.Height) / 2)};
+    return scale;
+}
+
+TFrameScale TFrameScale::FittingPreferWhole(int designWidth, int designHeight, int availableWidth,
+                                            int availableHeight, double tolerance) {
+    const TFrameScale largest = Fitting(designWidth, designHeight, availableWidth, availableHeight);
+    const int whole = static_cast<int>(std::floor(largest.Value() + 1e-9));
+    if (whole < 1 || largest.WholeFactor() != 0 ||
+        largest.Value() - whole > tolerance * largest.Value())
+        return largest;
+    TFrameScale scale = Of(whole, designWidth, designHeight);
+    scale.Origin = {std::max(0, (availableWidth - scale.Width) / 2),
+                    std::max(0, (availableHeight - scale.Height) / 2)};
+    return scale;
+}
+
+int TFrameScale::WholeFactor() const {
+    const int n = Width / DesignWidth;
+    return n >= 1 && Width == n * DesignWidth && Height == n * DesignHeight ? n : 0;
+}
+
+// By the window pixel's centre: at a fractional scale a window pixel may straddle two design
+// pixels, and the one under most of it is the one the pointer is seen on. At a whole factor it
+// is the block's design pixel all the same.
+ui::TPoint TFrameScale::ToDesign(int windowX, int windowY) const {
+    const auto along = [](int offset, int design, int size) {
+        return static_cast<int>(
+            FloorDiv((2 * static_cast<std::int64_t>(offset) + 1) * design, 2 * std::int64_t{size}));
+    };
+    return {along(windowX - Origin.X, DesignWidth, Width),
+            along(windowY - Origin.Y, DesignHeight, Height)};
+}
+
+ui::TRect TFrameScale::ToWindow(const ui::TRect& design) const {
+    if (design.Empty()) return {};
+    const auto from = [](int v, int size, int designSize) {
+        return static_cast<int>(FloorDiv(static_cast<std::int64_t>(v) * size, designSize));
+    };
+    const auto to = [](int v, int size, int designSize) {
+        return static_cast<int>(CeilDiv(static_cast<std::int64_t>(v) * size, designSize));
+    };
+    return ui::TRect{from(design.Left, Width, DesignWidth), from(design.Top, Height, DesignHeight),
+                     to(design.Right, Width, DesignWidth), to(design.Bottom, Height, DesignHeight)}
+        .Offset(Origin.X, Origin.Y);
+}
+
+void TScaler::SetScale(const TFrameScale& scale) {
+    const bool sameSize = scale.Width == scale_.Width && scale.Height == scale_.Height &&
+                          scale.DesignWidth == scale_.DesignWidth &&
+                          scale.DesignHeight == scale_.DesignHeight && !columns_.empty();
+    scale_ = scale;
+    if (sameSize || scale.WholeFactor() != 0) return;
+    MakeTaps(scale.DesignWidth, scale.Width, columns_);
+    MakeTaps(scale.DesignHeight, scale.Height, rows_);
+}
+
+ui::TRect TScaler::Draw(const ui::TBitmap& frame, const ui::TRect& design,
+                        const TPixelFormat& format, const TPixelTarget& target) const {
+    assert(frame.Width() == scale_.DesignWidth && frame.Height() == scale_.DesignHeight &&
+           "the frame is not the design the scale was made for");
+    if (const int n = scale_.WholeFactor(); n != 0)
+        return BlitScaled(frame, design, TPixelScale(n, scale_.Origin), format, target);
+    const ui::TRect changed = ui::Intersect(design, frame.Rect());
+    if (changed.Empty()) return {};
+    const ui::TRect w = scale_.ToWindow(changed);
+    // One pixel more on every side than the reduction needs, for safety at rounded edges.
+    const ui::TRect area = ui::Intersect(
+        ui::Intersect({w.Left - 1, w.Top - 1, w.Right + 1, w.Bottom + 1}, scale_.WindowRect()),
+        {0, 0, target.Width, target.Height});
+    if (area.Empty()) return {};
+    Reduce(frame, area, format, target);
+    return area;
+}
+
+// Every window pixel of area as the area-weighted mean of the design pixels it covers, which
+// is that of the block pixels it covers: a block of N × N equal pixels covers N times the
+// length on each side, so every weight, and with it the total, grows by N × N. A pixel whose
+// design pixels are all of one colour keeps that colour exactly.
+void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPixelFormat& format,
+                     const TPixelTarget& target) const {
+    const TLightTables& light = LightTables();
+    // (2·sum + total) / (2·total), the mean rounded, as a product: the sums stay below 2^32,
+    // so the product is within far less than one of the exact quotient, never across a whole.
+    const double half = 1.0 / (2.0 * static_cast<double>(scale_.DesignWidth) * scale_.DesignHeight);
+    const double total = static_cast<double>(scale_.DesignWidth) * scale_.DesignHeight;
+    const auto mean = [&](std::uint64_t sum) {
+        return light
+            .ToSrgb[static_cast<std::size_t>((2.0 * static_cast<double>(sum) + total) * half)];
+    };
+    const bool same = format.MatchesFrame();
+    auto* base = static_cast<unsigned char*>(target.Pixels);
+    const auto rowAt = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(base +
+                                                static_cast<std::ptrdiff_t>(y) * target.PitchBytes);
+    };
+    const auto rowBytes = static_cast<std::size_t>(area.Width()) * sizeof(std::uint32_t);
+    const TTaps* above = nullptr;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const TTaps& row = rows_[static_cast<std::size_t>(y - scale_.Origin.Y)];
+        std::uint32_t* dst = rowAt(y);
+        // Window rows within one design row are equal, as the rows of a block are.
+        if (above != nullptr && row.Count == 1 && above->Count == 1 && above->First == row.First) {
+            std::memcpy(dst + area.Left, rowAt(y - 1) + area.Left, rowBytes);
+            continue;
+        }
+        above = &row;
+        std::array<const ui::TColor*, MaxTaps> src{};
+        for (int j = 0; j < row.Count; ++j)
+            src[static_cast<std::size_t>(j)] = frame.Row(row.First + j);
+        const auto mix = [&](const TTaps& column) {
+            std::uint64_t r = 0, g = 0, b = 0;
+            for (int j = 0; j < row.Count; ++j) {
+                const ui::TColor* line = src[static_cast<std::size_t>(j)] + column.First;
+                for (int i = 0; i < column.Count; ++i) {
+                    const std::uint64_t weight =
+                        static_cast<std::uint64_t>(row.Weight[static_cast<std::size_t>(j)]) *
+                        column.Weight[static_cast<std::size_t>(i)];
+                    const ui::TColor p = line[i];
+                    r += weight * light.FromSrgb[static_cast<std::size_t>(ui::RedOf(p))];
+                    g += weight * light.FromSrgb[static_cast<std::size_t>(ui::GreenOf(p))];
+                    b += weight * light.FromSrgb[static_cast<std::size_t>(ui::BlueOf(p))];
+                }
+            }
+            return ui::Rgb(mean(r), mean(g), mean(b));
+        };
+        const TTaps* columns = columns_.data() - scale_.Origin.X;
+        for (int x = area.Left; x < area.Right; ++x) {
+            const TTaps& column = columns[x];
+            const ui::TColor* a = src[0] + column.First;
+            ui::TColor c = a[0];
+            // At a scale of 1 or more a window pixel covers at most two design pixels a side,
+            // and most of them cover one colour.
+            if (row.Count == 1 && column.Count == 1) {
+            } else if (row.Count == 1 && column.Count == 2) {
+                if (a[1] != c) c = mix(column);
+            } else if (row.Count == 2 && column.Count == 1) {
+                if (src[1][column.First] != c) c = mix(column);
+            } else if (row.Count == 2 && column.Count == 2) {
+                const ui::TColor* d = src[1] + column.First;
+                if (a[1] != c || d[0] != c || d[1] != c) c = mix(column);
+            } else {
+                bool uniform = true;
+                for (int j = 0; j < row.Count; ++j) {
+                    const ui::TColor* line = src[static_cast<std::size_t>(j)] + column.First;
+                    for (int i = 0; i < column.Count; ++i)
+                        uniform = uniform && line[i] == c;
+                }
+                if (!uniform) c = mix(column);
+            }
+            dst[x] = same ? c | format.Opaque : format.Pixel(c);
+        }
+    }
+}
+
+} // namespace platform

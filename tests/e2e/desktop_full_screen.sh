@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Full screen on the screens of a classroom (under a window manager, which full screens need):
+# F11 shows the design at the largest scale that fits, whole or fractional, its height (or
+# width) filling the screen's, centred on white; the picture equals the headless driver's at
+# that scale, a click on a spin arrow and on START acts there, and F11 again gives back the
+# window at the design's size.
+# usage: with-display.sh --dpi 96 --screen WxH desktop_full_screen.sh DESKTOP HEADLESS WORKDIR
+set -euo pipefail
+desktop=$1 headless=$2 work=$3
+source "$(dirname "$0")/window-lib.sh"
+mkdir -p "$work"
+start_wm() {
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+}
+wm_started() {
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "the window manager quit; starting it again" >&2
+    start_wm
+    return 1
+  fi
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+}
+: >"$work/openbox.log"
+start_wm
+trap 'kill $wm 2>/dev/null || true' EXIT
+wait_until "the window manager to start" wm_started || { cat "$work/openbox.log" >&2; exit 1; }
+start_window "$desktop"
+trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+
+read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+# The picture: the side that limits filled, the other in the design's aspect, rounded; the
+# scale as the headless driver takes it, with digits enough to give the same sizes.
+read -r pw ph left top scale < <(awk -v sw="$sw" -v sh="$sh" 'BEGIN {
+  if (sw * 633 <= sh * 617) { w = sw; h = int((2 * sw * 633 + 617) / (2 * 617)) }
+  else { h = sh; w = int((2 * sh * 617 + 633) / (2 * 633)) }
+  printf "%d %d %d %d %.9f\n", w, h, int((sw - w) / 2), int((sh - h) / 2), h / 633 }')
+echo "screen ${sw}x${sh}: the picture ${pw}x${ph} from ($left, $top), scale $scale"
+
+key() { xdotool key --window "$window" "$@"; }
+# The window pixel under the centre of design pixel (X, Y).
+window_x() { echo $((left + (2 * $1 + 1) * pw / (2 * 617))); }
+window_y() { echo $((top + (2 * $1 + 1) * ph / (2 * 633))); }
+click() { xdotool mousemove --window "$window" "$(window_x "$1")" "$(window_y "$2")" click 1; }
+history=()
+# expect NAME: the screen shows the headless picture at the scale after the history, on white.
+expect() {
+  printf '%s\n' "scale $scale" "${history[@]}" "png $work/$1-expected.png" | "$headless"
+  caught_up
+  wait_for_picture "$work/$1-window.png" "$work/$1-expected.png" "${pw}x${ph}+$left+$top"
+}
+
+key F11
+expect_size "${sw}x${sh}"
+echo "the picture's height: $ph of the screen's $sh"
+expect full
+import -window "$window" "$work/full-screen.png"
+convert "$work/full-screen.png" -fill white \
+  -draw "rectangle $left,$top $((left + pw - 1)),$((top + ph - 1))" "$work/margins.png"
+convert -size "${sw}x${sh}" xc:white "$work/white.png"
+same_picture "$work/margins.png" "$work/white.png"
+
+# R2's up arrow (UpDown2 covers design x 93-109, y 42-66; the up arrow its upper half).
+click 101 46
+history+=("click 101 46")
+expect spin
+if same_picture "$work/spin-expected.png" "$work/full-expected.png" >/dev/null; then
+  echo "the click on the arrow would change nothing" >&2
+  exit 1
+fi
+
+# START, a moment, STOP: the picture of some whole number of ticks (200 ms each).
+click 56 20
+sleep 1
+click 56 20
+caught_up
+import -window "$window" -crop "${pw}x${ph}+$left+$top" +repage "$work/stopped.png"
+matched=
+for ticks in $(seq 1 30); do
+  printf '%s\n' "scale $scale" "${history[@]}" "click 56 20" "advance $((ticks * 200))" \
+    "click 56 20" "png $work/ticks.png" | "$headless"
+  if same_picture "$work/stopped.png" "$work/ticks.png" >/dev/null; then
+    matched=$ticks
+    break
+  fi
+done
+[ -n "$matched" ] || { echo "the stopped picture matches no tick count" >&2; exit 1; }
+echo "START and STOP acted: the picture after $matched ticks"
+history+=("click 56 20" "advance $((matched * 200))" "click 56 20")
+
+key F11
+expect_size 617x633
+printf '%s\n' "${history[@]}" "png $work/windowed-expected.png" | "$headless"
+caught_up
+wait_for_picture "$work/windowed-window.png" "$work/windowed-expected.png"
