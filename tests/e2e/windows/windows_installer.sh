@@ -47,8 +47,15 @@ expect_unchanged() { # WHAT
   diff "$work/before.txt" "$work/after.txt" || { echo "$1 changed the installation" >&2; exit 1; }
   echo "$1 left the installation as it was"
 }
-# wine_pid: the Linux process of the installed program that wine runs.
-wine_pid() { pgrep -f -n 'Astabilní obvod[\/]astabilni-obvod\.exe$' || true; }
+# wine_pid: the Linux process of the installed program that wine runs in this prefix; another
+# run of this test beside this one (another build folder) has one of the same name.
+wine_pid() {
+  local pid
+  for pid in $(pgrep -f 'Astabilní obvod[\/]astabilni-obvod\.exe$'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      echo "$pid"
+  done | tail -n 1 || true
+}
 
 expect_status 0 "silent installation" wine "$installer" /S
 for f in astabilni-obvod.exe LICENSE.txt Liberation-Fonts.txt uninstall.exe; do
