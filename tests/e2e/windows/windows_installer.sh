@@ -91,6 +91,8 @@ start_wine_window "$folder/astabilni-obvod.exe"
 pid=$(wine_pid)
 [ -n "$pid" ] || { echo "no process of the program" >&2; exit 1; }
 kill -STOP "$pid"
+# Should a check fail while it is stopped, it goes on before it is killed, or it waits for ever.
+trap 'kill -CONT "$pid" 2>/dev/null; kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
 installed >"$work/before.txt"
 expect_status 3 "silent installation while the program does not answer" wine "$installer" /S
 expect_unchanged "the installer"
