@@ -28,17 +28,20 @@ export -f window_size
 export desktop
 
 failed=0
-while read -r screen xft expected what; do
+# The window's client size, from the build (app/FormDesign.h).
+IFS=x read -r client_w client_h <<<"${ASTABILNI_CLIENT_SIZE:?the build gives the client size}"
+while read -r screen xft factor what; do
   [ "$xft" = "-" ] && xft=
+  expected="$((client_w * factor))x$((client_h * factor))"
   size=$("$here/with-display.sh" --dpi "$screen" bash -c 'window_size "$1"' _ "$xft")
   echo "screen $screen dpi, Xft.dpi ${xft:-unset}: $size ($what)"
   [ "$size" = "$expected" ] || { echo "  expected $expected"; failed=1; }
 done <<'CASES'
-96 - 617x633 a normal screen
-192 - 1234x1266 a screen of twice the density
-96 192 1234x1266 the desktop scaled to 200 %
-192 96 617x633 the desktop kept at 100 % on a dense screen
-144 - 617x633 one and a half times the density
-96 288 1234x1266 three times, which does not fit a 1920 x 1440 screen
+96 - 1 a normal screen
+192 - 2 a screen of twice the density
+96 192 2 the desktop scaled to 200 %
+192 96 1 the desktop kept at 100 % on a dense screen
+144 - 1 one and a half times the density
+96 288 2 three times, which does not fit a 1920 x 1440 screen
 CASES
 exit $failed

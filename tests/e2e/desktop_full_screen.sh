@@ -30,18 +30,13 @@ trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 
 read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-# The picture: the side that limits filled, the other in the design's aspect, rounded; the
-# scale as the headless driver takes it, with digits enough to give the same sizes.
-read -r pw ph left top scale < <(awk -v sw="$sw" -v sh="$sh" 'BEGIN {
-  if (sw * 633 <= sh * 617) { w = sw; h = int((2 * sw * 633 + 617) / (2 * 617)) }
-  else { h = sh; w = int((2 * sh * 617 + 633) / (2 * 633)) }
-  printf "%d %d %d %d %.9f\n", w, h, int((sw - w) / 2), int((sh - h) / 2), h / 633 }')
+read -r pw ph left top scale < <(fitted_picture "$sw" "$sh")
 echo "screen ${sw}x${sh}: the picture ${pw}x${ph} from ($left, $top), scale $scale"
 
 key() { xdotool key --window "$window" "$@"; }
 # The window pixel under the centre of design pixel (X, Y).
-window_x() { echo $((left + (2 * $1 + 1) * pw / (2 * 617))); }
-window_y() { echo $((top + (2 * $1 + 1) * ph / (2 * 633))); }
+window_x() { echo $((left + (2 * $1 + 1) * pw / (2 * client_w))); }
+window_y() { echo $((top + (2 * $1 + 1) * ph / (2 * client_h))); }
 click() { xdotool mousemove --window "$window" "$(window_x "$1")" "$(window_y "$2")" click 1; }
 history=()
 # expect NAME: the screen shows the headless picture at the scale after the history, on white.
@@ -90,7 +85,7 @@ echo "START and STOP acted: the picture after $matched ticks"
 history+=("click 56 20" "advance $((matched * 200))" "click 56 20")
 
 key F11
-expect_size 617x633
+expect_size "$client_size_text"
 printf '%s\n' "${history[@]}" "png $work/windowed-expected.png" | "$headless"
 caught_up
 wait_for_picture "$work/windowed-window.png" "$work/windowed-expected.png"

@@ -63,5 +63,5 @@ same_picture "$work/small-margins.png" "$work/white.png"
 
 # Ctrl+0: the start size, whatever size the window had.
 key ctrl+0
-expect_size 617x633
-expect back 1 617x633+0+0
+expect_size "$client_size_text"
+expect back 1 "${client_size_text}+0+0"

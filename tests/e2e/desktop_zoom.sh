@@ -69,12 +69,12 @@ key Tab Tab Down Next
 expect keys 2 1234x1266+0+0 "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
 
 key ctrl+minus ctrl+minus ctrl+minus ctrl+minus
-expect_size 617x633
-expect back 1 617x633+0+0 "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
+expect_size "$client_size_text"
+expect back 1 "${client_size_text}+0+0" "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
 key ctrl+plus ctrl+plus ctrl+plus ctrl+plus ctrl+plus
 expect_size 1234x1266 # the 1920 x 1440 screen holds no more than twice the design
 key ctrl+0
-expect_size 617x633
+expect_size "$client_size_text"
 
 # Full screen: 1920 x 1440 holds the design 1440 / 633 times (1404 x 1440), centred from
 # (258, 0), on white.
@@ -95,8 +95,8 @@ echo "mean brightness with the design blacked out: $margins"
 # The margins are 1920 x 1440 less the picture's 1404 x 1440, all white.
 awk -v m="$margins" 'BEGIN { want = 1 - (1404 * 1440) / (1920 * 1440); exit !(m > want - 1e-6 && m < want + 1e-6) }'
 key F11
-expect_size 617x633
-expect windowed 1 617x633+0+0 "${script[@]}"
+expect_size "$client_size_text"
+expect windowed 1 "${client_size_text}+0+0" "${script[@]}"
 
 # A key held while another window takes the focus is let go without its action: Space held on
 # START while a second window opens does not start the run.
@@ -120,4 +120,4 @@ wait_until "START to come up when the window lost the focus" let_go
 xdotool keyup space
 kill $other
 wait $other 2>/dev/null || true
-expect held 1 617x633+0+0 "${script[@]}" "key Shift+Tab"
+expect held 1 "${client_size_text}+0+0" "${script[@]}" "key Shift+Tab"

@@ -1,5 +1,20 @@
 # Shared steps of the end-to-end tests of the real window; the tests source this file.
 
+# The window's client size, which the build takes from app/FormDesign.h and gives every test
+# here as ASTABILNI_CLIENT_SIZE (W x H): client_w and client_h.
+IFS=x read -r client_w client_h <<<"${ASTABILNI_CLIENT_SIZE:?the build gives the client size}"
+client_size_text="${client_w}x${client_h}"
+
+# fitted_picture SW SH: the picture that fills a screen of SW x SH, the side that limits
+# filled, the other in the design's aspect, rounded: its width, height, left and top, and the
+# scale as the headless driver takes it, with digits enough to give the same sizes.
+fitted_picture() {
+  awk -v sw="$1" -v sh="$2" -v cw="$client_w" -v ch="$client_h" 'BEGIN {
+  if (sw * ch <= sh * cw) { w = sw; h = int((2 * sw * ch + cw) / (2 * cw)) }
+  else { h = sh; w = int((2 * sh * cw + ch) / (2 * ch)) }
+  printf "%d %d %d %d %.9f\n", w, h, int((sw - w) / 2), int((sh - h) / 2), h / ch }'
+}
+
 # start_window COMMAND...: starts the program and waits until its window (of class
 # $window_class, astabilni-obvod unless set) is mapped and drawn. Sets $app and $window; the
 # program is stopped when the test exits.
@@ -86,9 +101,9 @@ stop_window() {
   fi
 }
 
-# snapshot FILE [GEOMETRY]: the window's pixels, by default the design's 617 x 633 client area.
+# snapshot FILE [GEOMETRY]: the window's pixels, by default the design's client area.
 snapshot() {
-  import -window "$window" -crop "${2:-617x633+0+0}" +repage "$1"
+  import -window "$window" -crop "${2:-${client_size_text}+0+0}" +repage "$1"
 }
 
 # wait_for_picture FILE EXPECTED [GEOMETRY]: takes the window's pixels into FILE until they

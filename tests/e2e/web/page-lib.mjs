@@ -7,7 +7,12 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { compareImages, decodePng } from './png.mjs';
 
-export const clientWidth = 617, clientHeight = 633;
+// The window's client size, which the build takes from app/FormDesign.h and gives the tests.
+export const [clientWidth, clientHeight] = (() => {
+  const size = /^(\d+)x(\d+)$/.exec(process.env.ASTABILNI_CLIENT_SIZE ?? '');
+  assert.ok(size, 'ASTABILNI_CLIENT_SIZE (WxH) is set by the build');
+  return [Number(size[1]), Number(size[2])];
+})();
 export const tickMs = 200;
 
 // The frame of the headless driver after the commands of history, written to WORKDIR.

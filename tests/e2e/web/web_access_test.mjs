@@ -19,7 +19,7 @@ import { cropped, decodePng, enlarged } from './png.mjs';
 
 const [webDir, headlessProgram, workDir] = process.argv.slice(2).map((a) => resolve(a));
 const url = pathToFileURL(join(webDir, 'astabilni-obvod.html')).href;
-const { assertSame, ticks, waitForTicks, openPage, tickMs } = lib;
+const { assertSame, ticks, waitForTicks, openPage, tickMs, clientWidth, clientHeight } = lib;
 // The headless frame at the page's scale, where that is not 1 (a phone).
 const headlessFrame = (history, name, scale = null) => lib.headlessFrame(
   headlessProgram, workDir, scale === null ? history : [`scale ${scale}`, ...history], name);
@@ -221,7 +221,7 @@ test('the canvas fits a projector and a phone held sideways without scrolling', 
       assert.ok(fit.scrollWidth <= width && fit.scrollHeight <= height, what);
       assert.ok(fit.right <= width && fit.bottom <= height, what);
       // As large as fits: at least half the room across or down.
-      assert.ok(fit.width >= 0.5 * Math.min(width, (height * 617) / 633), what);
+      assert.ok(fit.width >= 0.5 * Math.min(width, (height * clientWidth) / clientHeight), what);
       await tab.screenshot({ path: join(workDir, `fit-${width}x${height}.png`) });
     });
   }

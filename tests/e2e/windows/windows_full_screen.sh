@@ -12,12 +12,7 @@ mkdir -p "$work"
 start_wine_window "$program"
 
 read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-# The picture: the side that limits filled, the other in the design's aspect, rounded; the
-# scale as the headless driver takes it, with digits enough to give the same sizes.
-read -r pw ph left top scale < <(awk -v sw="$sw" -v sh="$sh" 'BEGIN {
-  if (sw * 633 <= sh * 617) { w = sw; h = int((2 * sw * 633 + 617) / (2 * 617)) }
-  else { h = sh; w = int((2 * sh * 617 + 633) / (2 * 633)) }
-  printf "%d %d %d %d %.9f\n", w, h, int((sw - w) / 2), int((sh - h) / 2), h / 633 }')
+read -r pw ph left top scale < <(fitted_picture "$sw" "$sh")
 echo "screen ${sw}x${sh}: the picture ${pw}x${ph} from ($left, $top), scale $scale"
 client_size() {
   xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'

@@ -14,7 +14,7 @@ export WINEPREFIX=$1 WINEDEBUG=-all
 program=$2 headless=$3 work=$4 factor=$5
 source "$(dirname "$0")/../window-lib.sh"
 mkdir -p "$work"
-width=$((617 * factor)) height=$((633 * factor))
+width=$((client_w * factor)) height=$((client_h * factor))
 client_size() {
   xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
@@ -98,7 +98,7 @@ if [ "$factor" = 1 ]; then
   sleep 1
   size=$(client_size)
   echo "after Ctrl+0: $size"
-  [ "$size" = "617x633" ]
+  [ "$size" = "$client_size_text" ]
 fi
 
 # F11: a borderless window over the whole screen (no window manager needed), the design at the
@@ -107,10 +107,7 @@ fi
 # give the same sizes.
 read -r screen_width screen_height < <(xwininfo -root |
   awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-read -r pw ph left top scale < <(awk -v sw="$screen_width" -v sh="$screen_height" 'BEGIN {
-  if (sw * 633 <= sh * 617) { w = sw; h = int((2 * sw * 633 + 617) / (2 * 617)) }
-  else { h = sh; w = int((2 * sh * 617 + 633) / (2 * 633)) }
-  printf "%d %d %d %d %.9f\n", w, h, int((sw - w) / 2), int((sh - h) / 2), h / 633 }')
+read -r pw ph left top scale < <(fitted_picture "$screen_width" "$screen_height")
 click 300 150 # on the schematic, which does nothing: the window has the keyboard
 xdotool key F11
 sleep 1
