@@ -9,25 +9,7 @@ set -euo pipefail
 desktop=$1 headless=$2 work=$3
 source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
-start_wm() {
-  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  wm=$!
-}
-wm_started() {
-  if ! kill -0 "$wm" 2>/dev/null; then
-    echo "the window manager quit; starting it again" >&2
-    start_wm
-    return 1
-  fi
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
-}
-: >"$work/openbox.log"
-start_wm
-trap 'kill $wm 2>/dev/null || true' EXIT
-wait_until "the window manager to start" wm_started || { cat "$work/openbox.log" >&2; exit 1; }
-start_window "$desktop"
-trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+start_window_under_openbox "$desktop"
 
 read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 read -r pw ph left top scale < <(fitted_picture "$sw" "$sh")

@@ -8,25 +8,7 @@ set -euo pipefail
 desktop=$1 headless=$2 work=$3
 source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
-start_wm() {
-  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  wm=$!
-}
-wm_started() {
-  if ! kill -0 "$wm" 2>/dev/null; then
-    echo "the window manager quit; starting it again" >&2
-    start_wm
-    return 1
-  fi
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
-}
-: >"$work/openbox.log"
-start_wm
-trap 'kill $wm 2>/dev/null || true' EXIT
-wait_until "the window manager to start" wm_started || { cat "$work/openbox.log" >&2; exit 1; }
-start_window "$desktop"
-trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+start_window_under_openbox "$desktop"
 
 key() { xdotool key --window "$window" "$@"; }
 history=()
@@ -53,7 +35,7 @@ if same_picture "$work/unclicked.png" "$work/arrow-expected.png" >/dev/null; the
 fi
 
 # 400 x 300 holds the picture 300 / 633 times: 292 x 300 from (54, 0).
-xdotool windowsize --sync "$window" 400 300
+timeout 20 xdotool windowsize --sync "$window" 400 300
 expect_size 400x300
 expect small 0.473933649 292x300+54+0
 import -window "$window" "$work/small-all.png"

@@ -11,28 +11,7 @@ set -euo pipefail
 desktop=$1 headless=$2 work=$3
 source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
-# The window manager, started again should it quit before it has taken the screen; what it says
-# goes to openbox.log, shown if it never takes the screen.
-start_wm() {
-  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  wm=$!
-}
-# The window manager has taken the screen once it names its check window on the root window.
-wm_started() {
-  if ! kill -0 "$wm" 2>/dev/null; then
-    echo "the window manager quit; starting it again" >&2
-    start_wm
-    return 1
-  fi
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
-}
-: >"$work/openbox.log"
-start_wm
-trap 'kill $wm 2>/dev/null || true' EXIT
-wait_until "the window manager to start" wm_started || { cat "$work/openbox.log" >&2; exit 1; }
-start_window "$desktop"
-trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+start_window_under_openbox "$desktop"
 
 # What a key or a click does is awaited by expect_size (for a new size) or by expect (for the
 # new pixels), each of which first lets the program catch up with everything sent to it.
@@ -110,7 +89,7 @@ trap 'stop_window; kill $wm $other 2>/dev/null || true' EXIT
 # that the release goes there. The second window is moved off this one to let it be seen.
 other_active() { [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$other" ]; }
 wait_until "the second window to take the focus" other_active
-xdotool getactivewindow windowmove --sync 1200 700
+timeout 20 xdotool getactivewindow windowmove --sync 1200 700
 expected held 1 "${script[@]}" "key Shift+Tab"
 let_go() {
   caught_up && snapshot "$work/held-window.png" &&

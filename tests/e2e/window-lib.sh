@@ -5,6 +5,32 @@
 IFS=x read -r client_w client_h <<<"${ASTABILNI_CLIENT_SIZE:?the build gives the client size}"
 client_size_text="${client_w}x${client_h}"
 
+# start_window_under_openbox COMMAND...: starts openbox (its words go to $work/openbox.log,
+# shown if it never takes the screen; started again should it quit before), then the window as
+# start_window does, and gives it the focus. Sets $wm besides; both are stopped on exit.
+start_window_under_openbox() {
+  start_wm() {
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm=$!
+  }
+  # The window manager has taken the screen once it names its check window on the root window.
+  wm_started() {
+    if ! kill -0 "$wm" 2>/dev/null; then
+      echo "the window manager quit; starting it again" >&2
+      start_wm
+      return 1
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+  }
+  : >"$work/openbox.log"
+  start_wm
+  trap 'kill $wm 2>/dev/null || true' EXIT
+  wait_until "the window manager to start" wm_started || { cat "$work/openbox.log" >&2; exit 1; }
+  start_window "$@"
+  trap 'stop_window; kill $wm 2>/dev/null || true' EXIT
+  timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+}
+
 # fitted_picture SW SH: the picture that fills a screen of SW x SH, the side that limits
 # filled, the other in the design's aspect, rounded: its width, height, left and top, and the
 # scale as the headless driver takes it, with digits enough to give the same sizes.
