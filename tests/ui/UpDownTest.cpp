@@ -106,6 +106,7 @@ TEST(UpDown, HomeAndEndJumpToTheEndsInOneChange) {
     };
     for (const TCase& c : cases) {
         TSpinForm form(100, 500, 100, c.position);
+        form.SetFocusOrder({&form.Spin});
         form.SetFocus(&form.Spin, true);
         form.PressKey({c.key});
         EXPECT_FALSE(form.Spin.UpPressed() || form.Spin.DownPressed()) << c.what;
