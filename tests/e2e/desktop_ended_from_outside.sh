@@ -81,7 +81,14 @@ run_case() {
   "$desktop" 2>"$work/err" &
   app=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --class '^astabilni-obvod$' | head -n 1)
-  [ -n "$window" ] || { abandon "$what" "no window appeared"; return 1; }
+  if [ -z "$window" ]; then
+    # A setup that went wrong, not a verdict on the program's end: what there is to see of it
+    # is shown, and the case is tried again once (status 2).
+    echo "$what: alive: $(kill -0 "$app" 2>/dev/null && echo yes || echo no), said: $(cat "$work/err")" >&2
+    xwininfo -root -tree 2>&1 | grep -i astabilni >&2 || true
+    abandon "$what" "no window appeared"
+    return 2
+  fi
   caught_up || { abandon "$what" "the window was not drawn"; return 1; }
   case $2 in
     running) xdotool mousemove --window "$window" 56 20 click 1 ;;
@@ -127,6 +134,13 @@ run_case() {
 
 # The cases come on their own descriptor, so that nothing a case runs can read them.
 while read -r -u 4 wm_name state how; do
-  run_case "$wm_name" "$state" "$how" || failures=$((failures + 1))
+  result=0
+  run_case "$wm_name" "$state" "$how" || result=$?
+  if [ $result -eq 2 ]; then
+    echo "$wm_name, $state, $how: once more" >&2
+    result=0
+    run_case "$wm_name" "$state" "$how" || result=$?
+  fi
+  [ $result -eq 0 ] || failures=$((failures + 1))
 done 4<<<"$cases"
 [ $failures -eq 0 ]
