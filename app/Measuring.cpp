@@ -14,13 +14,6 @@
 namespace app {
 namespace {
 
-// Tenths as "13,0 s"; the caption keeps within the short-string buffer, so that a tick that
-// writes it allocates nothing.
-std::string Seconds(int tenths) {
-    return std::to_string(tenths / 10) + std::string(Text(TTextId::DecimalComma)) +
-           std::to_string(tenths % 10) + std::string(Text(TTextId::Seconds));
-}
-
 // Hundredths as "0,57" or "-0,13".
 std::string Hundredths(int v) {
     const int m = std::abs(v);
@@ -86,11 +79,12 @@ void TForm1::ShowMeasure() {
     for (ui::TLabel* v : cursorValues_)
         v->SetVisible(on);
     if (!on) return;
-    measureDelta_->SetCaption(std::string(Text(TTextId::MeasureDelta)) + Seconds(DeltaTenths()));
+    measureDelta_->SetCaption(std::string(Text(TTextId::MeasureDelta)) +
+                              SecondsText(DeltaTenths()));
     const auto conducted = [this](std::size_t half) {
         const std::int32_t t = conduction_.Last[half];
         return t < 0 ? std::string(Text(TTextId::NotYet))
-                     : Seconds(t * sim::TickMilliseconds / 100);
+                     : SecondsText(t * sim::TickMilliseconds / 100);
     };
     const int factor = static_cast<int>(std::lround(100.0 * sim::HalfPeriodFactor()));
     measureTimes_->SetCaption(std::string(Text(TTextId::ConductedT1)) + conducted(0) + "   " +

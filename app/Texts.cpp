@@ -11,10 +11,13 @@ namespace app {
 // second: the time one half stays off.
 std::string TauLn2Text(std::int16_t R, std::int16_t C) {
     const double x = ((R * std::log(2.0)) * C) / 100;
-    const std::int64_t v = sim::Nearest(x);
+    return SecondsText(sim::Nearest(x));
+}
+
+std::string SecondsText(std::int64_t tenths) {
     // The sign is written once, in front; the spin ranges only ever give positive values.
-    const std::int64_t magnitude = std::llabs(v);
-    return std::string(v < 0 ? "-" : "") + std::to_string(magnitude / 10) +
+    const std::int64_t magnitude = std::llabs(tenths);
+    return std::string(tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) +
            std::string(Text(TTextId::DecimalComma)) + std::to_string(magnitude % 10) +
            std::string(Text(TTextId::Seconds));
 }

@@ -113,6 +113,9 @@ constexpr std::string_view Text(TTextId id) {
     return detail::kCzech[static_cast<std::size_t>(id)];
 }
 
+// Tenths of a second as the window writes them, with a decimal comma: "10,4 s", "-1,4 s".
+std::string SecondsText(std::int64_t tenths);
+
 // The readout R*C*ln 2 in seconds with one decimal and a decimal comma, e.g. "10,4 s".
 std::string TauLn2Text(std::int16_t R, std::int16_t C);
 
