@@ -51,7 +51,7 @@ TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHe
     TRequest request;
     if (command == TZoomCommand::FullScreen) {
         fullScreen_ = !fullScreen_;
-        pending_.reset();
+        askedCount_ = 0;
         request.ToggleFullScreen = true;
         return request;
     }
@@ -59,14 +59,16 @@ TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHe
         // Out of a full screen too, straight into the start size.
         request.ToggleFullScreen = fullScreen_;
         fullScreen_ = false;
-        request.ClientSize = pending_ = StartSize();
+        request.ClientSize = StartSize();
+        Ask(*request.ClientSize);
         return request;
     }
     if (fullScreen_) return request; // a full screen has its own scale
     // From the size asked for last, while the window has not got it yet, else from the picture
     // shown, which a resized window may have put between two steps; compared by size, since a
     // step's size is rounded to whole pixels.
-    const ui::TPoint from = pending_ ? *pending_ : ui::TPoint{scale_.Width, scale_.Height};
+    const ui::TPoint from =
+        askedCount_ > 0 ? asked_[askedCount_ - 1] : ui::TPoint{scale_.Width, scale_.Height};
     const auto above = [&](double s) {
         const ui::TPoint size = SizeAt(s);
         return size.X > from.X && size.Y > from.Y;
@@ -91,14 +93,30 @@ TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHe
         for (double s : ZoomScales)
             if (below(s)) next = s;
     }
-    if (next) request.ClientSize = pending_ = SizeAt(*next);
+    if (next) {
+        request.ClientSize = SizeAt(*next);
+        Ask(*request.ClientSize);
+    }
     return request;
 }
 
 const TFrameScale& TZoom::Follow(int clientWidth, int clientHeight) {
-    if (pending_ && *pending_ == ui::TPoint{clientWidth, clientHeight}) pending_.reset();
+    if (!Echo({clientWidth, clientHeight})) askedCount_ = 0;
     scale_ = TFrameScale::Fitting(designWidth_, designHeight_, clientWidth, clientHeight);
     return scale_;
+}
+
+void TZoom::Ask(ui::TPoint size) {
+    if (askedCount_ == static_cast<int>(asked_.size())) {
+        std::copy(asked_.begin() + 1, asked_.end(), asked_.begin());
+        --askedCount_;
+    }
+    asked_[askedCount_++] = size;
+}
+
+bool TZoom::Echo(ui::TPoint size) const {
+    return std::find(asked_.begin(), asked_.begin() + askedCount_, size) !=
+           asked_.begin() + askedCount_;
 }
 
 } // namespace platform

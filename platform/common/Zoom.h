@@ -65,9 +65,16 @@ private:
     int startFactor_;
     bool fullScreen_ = false;
     TFrameScale scale_;
-    // The client size last asked for, until the window has it: keys pressed in quick
-    // succession step on from it, whatever sizes the window reports on the way.
-    std::optional<ui::TPoint> pending_;
+    // Ask remembers a size asked for; Echo: whether a reported size is one of those.
+    void Ask(ui::TPoint size);
+    bool Echo(ui::TPoint size) const;
+    // The client sizes asked for since the window last reported one that nobody asked for
+    // (the user dragged its edge, it was maximised), newest last, at most a few. Keys pressed
+    // in quick succession step on from the newest: a window manager grants the sizes late and
+    // in order, and some toolkits report the size asked for at once besides, so a report of
+    // an older one is late news of an earlier step, not a new size to step from.
+    std::array<ui::TPoint, 8> asked_{};
+    int askedCount_ = 0;
 };
 
 } // namespace platform

@@ -103,6 +103,26 @@ TEST(ZoomState, QuickKeysStepOnFromTheSizeAskedFor) {
     EXPECT_EQ(zoom.OnCommand(TZoomCommand::ZoomOut, 1918, 1400).ClientSize, zoom.SizeAt(1.5));
 }
 
+// The same keys where the toolkit reports each size asked for at once, before the window
+// manager's late news of the earlier ones: those set the steps back neither.
+TEST(ZoomState, QuickKeysStepOnWhereEachSizeIsReportedAtOnce) {
+    TZoom zoom(W, H);
+    zoom.Follow(617, 633);
+    std::vector<ui::TPoint> asked;
+    for (int i = 0; i < 4; ++i) {
+        const auto size = zoom.OnCommand(TZoomCommand::ZoomIn, 1918, 1400).ClientSize;
+        ASSERT_TRUE(size) << i;
+        asked.push_back(*size);
+        zoom.Follow(size->X, size->Y); // at once, as asked
+        if (i > 0) zoom.Follow(asked[i - 1].X, asked[i - 1].Y); // granted late
+    }
+    EXPECT_EQ(asked.back(), zoom.SizeAt(2));
+    // After the late news the picture fits the window as it is, until the last size comes.
+    EXPECT_EQ(zoom.Scale(), platform::TFrameScale::Of(1.75, W, H));
+    zoom.Follow(1234, 1266);
+    EXPECT_EQ(zoom.OnCommand(TZoomCommand::ZoomOut, 1918, 1400).ClientSize, zoom.SizeAt(1.75));
+}
+
 TEST(ZoomState, FullScreenTogglesAndHasItsOwnScale) {
     TZoom zoom(W, H);
     const TZoom::TRequest in = zoom.OnCommand(TZoomCommand::FullScreen, 1918, 1040);
