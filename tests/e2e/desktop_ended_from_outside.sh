@@ -80,8 +80,7 @@ run_case() {
   fi
   "$desktop" 2>"$work/err" &
   app=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --class '^astabilni-obvod$' | head -n 1)
-  if [ -z "$window" ]; then
+  if ! window=$(find_window --onlyvisible --class '^astabilni-obvod$'); then
     # A setup that went wrong, not a verdict on the program's end: what there is to see of it
     # is shown, and the case is tried again once (status 2).
     echo "$what: alive: $(kill -0 "$app" 2>/dev/null && echo yes || echo no), said: $(cat "$work/err")" >&2

@@ -13,7 +13,7 @@ arrow_x=101 arrow_y=76 # the up arrow of UpDown3 (C2): 50 µF, then 60, 70, ... 
 # Another client's window to give the focus to.
 xmessage -geometry +700+100 "another window" &
 other_app=$!
-other=$(timeout 20 xdotool search --sync --class '^Xmessage$' | head -n 1)
+other=$(find_window --class '^Xmessage$')
 
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }
 

@@ -41,6 +41,22 @@ fitted_picture() {
   printf "%d %d %d %d %.9f\n", w, h, int((sw - w) / 2), int((sh - h) / 2), h / ch }'
 }
 
+# find_window SEARCH...: prints the first window that `xdotool search SEARCH...` names, trying
+# again every 50 ms for up to 30 s. A window that closes while xdotool walks the tree (wine maps
+# and drops helper windows as it starts) ends that search with an X error; the next one goes on.
+find_window() {
+  local deadline=$((SECONDS + 30)) found
+  while :; do
+    found=$(xdotool search "$@" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
 # start_window COMMAND...: starts the program and waits until its window (of class
 # $window_class, astabilni-obvod unless set) is mapped and drawn. Sets $app and $window; the
 # program is stopped when the test exits.
@@ -48,9 +64,8 @@ start_window() {
   "$@" &
   app=$!
   trap stop_window EXIT
-  window=$(timeout 20 xdotool search --sync --onlyvisible \
-    --class "^${window_class:-astabilni-obvod}$" | head -n 1)
-  [ -n "$window" ] || { echo "no window appeared" >&2; return 1; }
+  window=$(find_window --onlyvisible --class "^${window_class:-astabilni-obvod}$") ||
+    { echo "no window appeared" >&2; return 1; }
   caught_up
 }
 
@@ -159,7 +174,7 @@ start_wine_window() {
   wine "$@" &
   app=$!
   trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Astabilní obvod$' | head -n 1)
-  [ -n "$window" ] || { echo "no window of $1 appeared" >&2; return 1; }
+  window=$(find_window --onlyvisible --name '^Astabilní obvod$') ||
+    { echo "no window of $1 appeared" >&2; return 1; }
   sleep 1
 }

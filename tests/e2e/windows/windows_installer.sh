@@ -109,8 +109,7 @@ trap - EXIT
 installed >"$work/before.txt"
 wine start /wait /unix "$folder/astabilni-obvod.exe" --help &
 helper=$!
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Astabilní obvod$' | head -n 1)
-[ -n "$box" ] || { echo "no message box with the help appeared" >&2; exit 1; }
+box=$(find_window --onlyvisible --name '^Astabilní obvod$') || { echo "no message box with the help appeared" >&2; exit 1; }
 expect_status 4 "silent installation while the program file is held" wine "$installer" /S
 expect_unchanged "the installer"
 expect_status 4 "silent uninstallation while the program file is held" uninstall_in_place
