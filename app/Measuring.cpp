@@ -4,6 +4,8 @@
 // turning the mode off hides them again, and the frame is the design's.
 #include "app/astabilni_obvod.h"
 
+#include "app/TracesCsv.h"
+
 #include "sim/Conduction.h"
 #include "sim/Oscillator.h"
 
@@ -14,26 +16,12 @@
 namespace app {
 namespace {
 
-// Hundredths as "0,57" or "-0,13".
-std::string Hundredths(int v) {
-    const int m = std::abs(v);
-    return std::string(v < 0 ? "-" : "") + std::to_string(m / 100) +
-           std::string(Text(TTextId::DecimalComma)) + (m % 100 < 10 ? "0" : "") +
-           std::to_string(m % 100);
-}
-
 // A point's column in the window: the paint boxes start at PlotsLeft, point i at x = 2i.
 int ColumnOf(int point) {
     return PlotsLeft + 2 * point - 1;
 }
 
 } // namespace
-
-int TForm1::ValueHundredths(std::int32_t row, std::int32_t baseline) {
-    // 30 rows stand for the supply voltage; a smaller row is a more positive voltage.
-    constexpr int SupplyRows = 30;
-    return static_cast<int>(std::lround(100.0 * (baseline - row) / SupplyRows));
-}
 
 int TForm1::DeltaTenths() const {
     // A point of the traces is one tick, 200 ms.
@@ -89,7 +77,7 @@ void TForm1::ShowMeasure() {
     const int factor = static_cast<int>(std::lround(100.0 * sim::HalfPeriodFactor()));
     measureTimes_->SetCaption(std::string(Text(TTextId::ConductedT1)) + conducted(0) + "   " +
                               std::string(Text(TTextId::ConductedT2)) + conducted(1) + "   " +
-                              std::string(Text(TTextId::ModelFormula)) + Hundredths(factor) +
+                              std::string(Text(TTextId::ModelFormula)) + HundredthsText(factor) +
                               std::string(Text(TTextId::FormulaTail)));
     // Each plot's value at each cursor, at the top of the plot beside the cursor, on the side
     // that has room.
@@ -98,7 +86,7 @@ void TForm1::ShowMeasure() {
         for (std::size_t k = 0; k < 2; ++k) {
             ui::TLabel& label = *cursorValues_[2 * plot + k];
             const std::int32_t y = (Traces.*row.Member).Point(cursors_[k]).Y;
-            label.SetCaption(Hundredths(ValueHundredths(y, row.Baseline)));
+            label.SetCaption(HundredthsText(SupplyHundredths(y, row.Baseline)));
             const ui::TRect r = PlotBox(plot)->BoundsRect();
             const int x = ColumnOf(cursors_[k]);
             const int left = x + 3 + label.Width() <= r.Right ? x + 3 : x - 2 - label.Width();

@@ -52,8 +52,19 @@ enum class TTextId {
     ModelFormula,
     FormulaTail,
     MeasureDigits,
+    // Saving a picture of the window and the traces' data, and the note that says how it went.
+    MenuSavePicture,
+    MenuSaveData,
+    KeySavePicture,
+    KeySaveData,
+    SavedNote,  // followed by where it went
+    SaveFailed, // followed by the reason
+    // The header of the traces' data: the time column, and the two columns of each trace.
+    CsvTime,
+    CsvRow,
+    CsvSupply,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::MeasureDigits) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::CsvSupply) + 1;
 
 namespace detail {
 constexpr std::array<std::string_view, TextCount> kCzech{
@@ -97,6 +108,17 @@ constexpr std::array<std::string_view, TextCount> kCzech{
     "model: t ≈ ",
     " · R · C",
     "0123456789,- s",
+    // Saving.
+    "Uložit obrázek",
+    "Uložit data",
+    "Ctrl+S",
+    "Ctrl+E",
+    "Uloženo: ",
+    "Nelze uložit: ",
+    // The data's header.
+    "čas [s]",
+    " (řádek)",
+    " (U_cc)",
 };
 
 // Every text has its words: a row missing from the table would show nothing.

@@ -132,9 +132,6 @@ public:
     int Cursor(int cursor) const { return cursors_[static_cast<std::size_t>(cursor)]; }
     // The time between the cursors in tenths of a second.
     int DeltaTenths() const;
-    // A trace's value at point i in hundredths of the supply voltage: 30 rows of a plot stand
-    // for it, counted from the plot's axis (sim::TraceTable's baselines).
-    static int ValueHundredths(std::int32_t row, std::int32_t baseline);
 
     // Opens the context menu at (x, y) of the client area.
     void OpenMenu(int x, int y);

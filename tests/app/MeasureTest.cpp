@@ -2,6 +2,7 @@
 // click and the keys that place them, and the design's frame again once the mode is off.
 #include "FormDriving.h"
 
+#include "app/TracesCsv.h"
 #include "app/astabilni_obvod.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,11 @@ TEST(Measure, TheTimeBetweenTheCursorsIsTheirPointsTimesATick) {
 TEST(Measure, ValuesAreTheRowsFromTheAxisInThirtiethsOfTheSupply) {
     // u_C at the supply level (row 10) is +1, at its switching level (44) -0,13; a conducting
     // collector (38) +0,07; a base at -1 (row 35 of u_be, whose axis is row 5).
-    EXPECT_EQ(app::TForm1::ValueHundredths(10, sim::BaselineUC), 100);
-    EXPECT_EQ(app::TForm1::ValueHundredths(44, sim::BaselineUC), -13);
-    EXPECT_EQ(app::TForm1::ValueHundredths(38, sim::BaselineUCE), 7);
-    EXPECT_EQ(app::TForm1::ValueHundredths(35, sim::BaselineUBE), -100);
-    EXPECT_EQ(app::TForm1::ValueHundredths(40, sim::BaselineUC), 0);
+    EXPECT_EQ(app::SupplyHundredths(10, sim::BaselineUC), 100);
+    EXPECT_EQ(app::SupplyHundredths(44, sim::BaselineUC), -13);
+    EXPECT_EQ(app::SupplyHundredths(38, sim::BaselineUCE), 7);
+    EXPECT_EQ(app::SupplyHundredths(35, sim::BaselineUBE), -100);
+    EXPECT_EQ(app::SupplyHundredths(40, sim::BaselineUC), 0);
 }
 
 TEST(Measure, AClickPutsTheNearerCursorAndTheKeysMoveThem) {
