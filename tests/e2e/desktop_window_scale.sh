@@ -20,8 +20,7 @@ expect() {
   wait_for_picture "$work/$1-window.png" "$work/$1-expected.png" "$3"
 }
 
-key ctrl+plus ctrl+plus ctrl+plus
-expect_size 1080x1108
+zoom_through ctrl+plus 771x791 926x950 1080x1108
 expect zoomed 1.75 1080x1108+0+0
 # R3's down arrow (UpDown4 covers design x 93-109, y 106-130): the centre of design pixel
 # (101, 124) lies at window (203 * 1080 / 1234, 249 * 1108 / 1266), rounded down.

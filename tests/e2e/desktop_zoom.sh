@@ -35,8 +35,7 @@ expect() {
   same_picture "$work/$name-window.png" "$work/$name-expected.png"
 }
 
-key ctrl+plus ctrl+plus ctrl+plus ctrl+plus
-expect_size 1234x1266
+zoom_through ctrl+plus 771x791 926x950 1080x1108 1234x1266
 expect start 2 1234x1266+0+0
 
 # UpDown2 covers design x 93-109, y 42-66; its up arrow at design (101, 48) lies at window
@@ -47,11 +46,11 @@ expect up 2 1234x1266+0+0 "click 101 48"
 key Tab Tab Down Next
 expect keys 2 1234x1266+0+0 "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
 
-key ctrl+minus ctrl+minus ctrl+minus ctrl+minus
-expect_size "$client_size_text"
+zoom_through ctrl+minus 1080x1108 926x950 771x791 "$client_size_text"
 expect back 1 "${client_size_text}+0+0" "click 101 48" "key Tab" "key Tab" "key Down" "key Next"
-key ctrl+plus ctrl+plus ctrl+plus ctrl+plus ctrl+plus
-expect_size 1234x1266 # the 1920 x 1440 screen holds no more than twice the design
+zoom_through ctrl+plus 771x791 926x950 1080x1108 1234x1266
+# The 1920 x 1440 screen holds no more than twice the design: a fifth step changes nothing.
+zoom_through ctrl+plus 1234x1266
 key ctrl+0
 expect_size "$client_size_text"
 

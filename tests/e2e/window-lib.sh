@@ -127,6 +127,20 @@ expect_size() {
   has_size "$1" || { echo "the window did not stay $1" >&2; return 1; }
 }
 
+# zoom_through KEY SIZE...: presses KEY (ctrl+plus, ctrl+minus) once for each SIZE, and waits
+# for the window to take that size before the next press, as a person looks before pressing
+# again. Chords typed faster than that come apart: when the window manager moves the focus as
+# it resizes, SDL sets its modifiers from the keyboard's state at that moment, which xdotool has
+# long since released, and the next "+" arrives without its Ctrl.
+zoom_through() {
+  local key=$1 size
+  shift
+  for size in "$@"; do
+    xdotool key --window "$window" "$key"
+    expect_size "$size"
+  done
+}
+
 # stop_window: asks the program to quit, as the desktop does at logout, and fails the test
 # unless it ends with status 0; under the sanitizers a fault found at exit shows there.
 stop_window() {
