@@ -3,7 +3,7 @@
 # "package", packaging; with "windows", the Windows build; with "test", testing everything)
 # needs, when they are missing. As root it uses apt-get; otherwise it names the packages to
 # install and stops. "test" also installs the browser tests' npm packages (Playwright's core,
-# axe-core) from their lock file.
+# axe-core, puppeteer-core for Firefox) from their lock file.
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libdbus-1-dev libstb-dev
@@ -20,7 +20,9 @@ package_packages=(dpkg-dev file)
 web_packages=(emscripten)
 # wine64 runs the 64-bit Windows programs; wine brings the `wine` command that starts them.
 windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64 nsis zip)
-browser_test_packages=(chromium)
+# The page's browser tests run in the three engines its users have: Chromium, Firefox (driven over
+# WebDriver BiDi) and WebKitGTK (MiniBrowser, driven by WebKitWebDriver).
+browser_test_packages=(chromium firefox-esr webkit2gtk-driver)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
@@ -56,7 +58,8 @@ fi
 if [ "${1:-build}" = test ]; then
   browser_test="$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/web"
   if [ ! -d "$browser_test/node_modules/playwright-core" ] ||
-     [ ! -d "$browser_test/node_modules/axe-core" ]; then
+     [ ! -d "$browser_test/node_modules/axe-core" ] ||
+     [ ! -d "$browser_test/node_modules/puppeteer-core" ]; then
     echo "Installing the browser test's npm packages"
     npm ci --prefix "$browser_test" --no-audit --no-fund --loglevel=error
   fi
