@@ -24,6 +24,7 @@ void TForm1::SetLanguage(TLanguage language) {
     ShowMeasure();
     // An open menu is opened again where it is, with its entries in the new language.
     if (menu_.IsOpen()) OpenMenu(menu_.Left(), menu_.Top());
+    EndEvent();
 }
 
 // The menu offers the languages where the platform remembers the choice, and once a language
