@@ -1,8 +1,12 @@
-// The desktop program's command line. The window itself takes no options: there is nothing to
-// set before it opens. As every desktop program does, it answers --help and --version and
-// refuses anything else, so a mistyped option is never silently ignored.
+// The desktop program's command line. The window takes one option, its language (--lang cs|sk|en,
+// for this run only; the context menu's choice is the one remembered). As every desktop program
+// does, it answers --help and --version and refuses anything else, so a mistyped option is never
+// silently ignored.
 #pragma once
 
+#include "app/Texts.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +23,8 @@ struct TCommandLineAnswer {
     bool RunWindow = true;
     std::string Text;
     int Status = 0;
+    // The language asked for, if any.
+    std::optional<TLanguage> Language;
 };
 
 // The arguments after the program's own name.

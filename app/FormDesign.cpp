@@ -92,6 +92,26 @@ using ui::TCharset;
 using T = TTextId;
 using ui::TFontName;
 
+// The panel's lettering and the buttons' captions as the form is built, in the design's Czech;
+// the form shows the buttons' captions and the readouts in its language. The lettering is the
+// same in every language.
+constexpr std::string_view D(TTextId id) {
+    return Text(id, TLanguage::Czech);
+}
+constexpr bool SameInEveryLanguage(TTextId id) {
+    for (const TLanguage language : Languages) {
+        if (Text(id, language) != D(id)) return false;
+    }
+    return true;
+}
+static_assert(SameInEveryLanguage(T::ResistorEquals) && SameInEveryLanguage(T::CapacitorEquals) &&
+                  SameInEveryLanguage(T::Kilo) && SameInEveryLanguage(T::Ohm) &&
+                  SameInEveryLanguage(T::Micro) && SameInEveryLanguage(T::Farad) &&
+                  SameInEveryLanguage(T::Tau) && SameInEveryLanguage(T::Ln2Equals) &&
+                  SameInEveryLanguage(T::Index1) && SameInEveryLanguage(T::Index2) &&
+                  SameInEveryLanguage(T::Index3),
+              "the lettering of the parameter panel is the same in every language");
+
 constexpr ui::TFont Serif{TFontName::TimesNewRoman, 16, true, false, TCharset::EastEurope};
 constexpr ui::TFont SerifItalic{TFontName::TimesNewRoman, 16, true, true, TCharset::EastEurope};
 constexpr ui::TFont Greek{TFontName::Symbol, 16, true, false, TCharset::Symbol};
@@ -100,39 +120,39 @@ constexpr ui::TFont Subscript{TFontName::MSSansSerif, 11, true, false, TCharset:
 
 // Bottom to top; each subscript lies over the two spaces that its letter leaves after R or C.
 constexpr std::array<TLabelDesign, 28> kPanel1Labels{{
-    {"Label21", 3, 48, Text(T::ResistorEquals), SerifItalic},
+    {"Label21", 3, 48, D(T::ResistorEquals), SerifItalic},
     {"Label22", 38, 48, "300", Serif},
-    {"Label24", 74, 48, Text(T::Ohm), Greek},
+    {"Label24", 74, 48, D(T::Ohm), Greek},
     {"Label11", 38, 112, "200", Serif},
-    {"Label1", 3, 112, Text(T::ResistorEquals), SerifItalic},
-    {"Label23", 64, 48, Text(T::Kilo), Serif},
-    {"Label28", 80, 72, Text(T::Farad), Serif},
-    {"Label27", 67, 72, Text(T::Micro), Greek},
+    {"Label1", 3, 112, D(T::ResistorEquals), SerifItalic},
+    {"Label23", 64, 48, D(T::Kilo), Serif},
+    {"Label28", 80, 72, D(T::Farad), Serif},
+    {"Label27", 67, 72, D(T::Micro), Greek},
     {"Label26", 43, 136, "50", Serif},
-    {"Label25", 3, 72, Text(T::CapacitorEquals), SerifItalic},
-    {"Label29", 22, 200, Text(T::Ln2Equals), Serif},
+    {"Label25", 3, 72, D(T::CapacitorEquals), SerifItalic},
+    {"Label29", 22, 200, D(T::Ln2Equals), Serif},
     {"Label31", 59, 200, "6,9 s", Serif},
-    {"Label14", 3, 136, Text(T::CapacitorEquals), SerifItalic},
-    {"Label13", 74, 112, Text(T::Ohm), Greek},
-    {"Label12", 64, 112, Text(T::Kilo), Serif},
+    {"Label14", 3, 136, D(T::CapacitorEquals), SerifItalic},
+    {"Label13", 74, 112, D(T::Ohm), Greek},
+    {"Label12", 64, 112, D(T::Kilo), Serif},
     {"Label15", 43, 72, "50", Serif},
-    {"Label16", 67, 136, Text(T::Micro), Greek},
-    {"Label17", 80, 136, Text(T::Farad), Serif},
+    {"Label16", 67, 136, D(T::Micro), Greek},
+    {"Label17", 80, 136, D(T::Farad), Serif},
     {"Label20", 59, 176, "10,4 s", Serif},
-    {"Label30", 3, 200, Text(T::Tau), GreekItalic},
-    {"Label18", 22, 176, Text(T::Ln2Equals), Serif},
-    {"Label19", 3, 176, Text(T::Tau), GreekItalic},
-    {"Label2", 14, 120, Text(T::Index3), Subscript},
-    {"Label3", 14, 56, Text(T::Index2), Subscript},
-    {"Label4", 14, 80, Text(T::Index2), Subscript},
-    {"Label5", 14, 144, Text(T::Index1), Subscript},
-    {"Label6", 12, 184, Text(T::Index1), Subscript},
-    {"Label7", 12, 208, Text(T::Index2), Subscript},
+    {"Label30", 3, 200, D(T::Tau), GreekItalic},
+    {"Label18", 22, 176, D(T::Ln2Equals), Serif},
+    {"Label19", 3, 176, D(T::Tau), GreekItalic},
+    {"Label2", 14, 120, D(T::Index3), Subscript},
+    {"Label3", 14, 56, D(T::Index2), Subscript},
+    {"Label4", 14, 80, D(T::Index2), Subscript},
+    {"Label5", 14, 144, D(T::Index1), Subscript},
+    {"Label6", 12, 184, D(T::Index1), Subscript},
+    {"Label7", 12, 208, D(T::Index2), Subscript},
 }};
 
 constexpr std::array<TButtonDesign, 2> kPanel1Buttons{{
-    {"Panel2", B(28, 8, 57, 25), Text(T::Start)},
-    {"Panel3", B(24, 232, 65, 25), Text(T::SlowMotion)},
+    {"Panel2", B(28, 8, 57, 25), D(T::Start)},
+    {"Panel3", B(24, 232, 65, 25), D(T::SlowMotion)},
 }};
 
 // Created in this order, which is their z-order.

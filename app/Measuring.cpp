@@ -68,16 +68,17 @@ void TForm1::ShowMeasure() {
         v->SetVisible(on);
     if (!on) return;
     measureDelta_->SetCaption(std::string(Text(TTextId::MeasureDelta)) +
-                              SecondsText(DeltaTenths()));
+                              SecondsText(DeltaTenths(), language_));
     const auto conducted = [this](std::size_t half) {
         const std::int32_t t = conduction_.Last[half];
         return t < 0 ? std::string(Text(TTextId::NotYet))
-                     : SecondsText(t * sim::TickMilliseconds / 100);
+                     : SecondsText(t * sim::TickMilliseconds / 100, language_);
     };
     const int factor = static_cast<int>(std::lround(100.0 * sim::HalfPeriodFactor()));
     measureTimes_->SetCaption(std::string(Text(TTextId::ConductedT1)) + conducted(0) + "   " +
                               std::string(Text(TTextId::ConductedT2)) + conducted(1) + "   " +
-                              std::string(Text(TTextId::ModelFormula)) + HundredthsText(factor) +
+                              std::string(Text(TTextId::ModelFormula)) +
+                              HundredthsText(factor, language_) +
                               std::string(Text(TTextId::FormulaTail)));
     // Each plot's value at each cursor, at the top of the plot beside the cursor, on the side
     // that has room.
@@ -86,7 +87,7 @@ void TForm1::ShowMeasure() {
         for (std::size_t k = 0; k < 2; ++k) {
             ui::TLabel& label = *cursorValues_[2 * plot + k];
             const std::int32_t y = (Traces.*row.Member).Point(cursors_[k]).Y;
-            label.SetCaption(HundredthsText(SupplyHundredths(y, row.Baseline)));
+            label.SetCaption(HundredthsText(SupplyHundredths(y, row.Baseline), language_));
             const ui::TRect r = PlotBox(plot)->BoundsRect();
             const int x = ColumnOf(cursors_[k]);
             const int left = x + 3 + label.Width() <= r.Right ? x + 3 : x - 2 - label.Width();

@@ -28,7 +28,7 @@ void TForm1::ParameterChanged(const ui::TUpDown& control, ui::TLabel& valueLabel
     display_->ShowParameterChange();
     ShowStoppedLook();
     valueLabel.SetCaption(std::to_string(control.Position()));
-    readoutLabel.SetCaption(TauLn2Text(r, c));
+    readoutLabel.SetCaption(TauLn2Text(r, c, language_));
 }
 
 } // namespace app

@@ -100,6 +100,7 @@ void TForm1::OpenMenu(int x, int y) {
     entries.push_back(
         {std::string(Text(measuring_ ? TTextId::MenuMeasureEnd : TTextId::MenuMeasure)),
          std::string(Text(TTextId::KeyMeasure)), true, [this] { SetMeasuring(!measuring_); }});
+    AddLanguageEntries(entries);
     menu_.Open(std::move(entries), x, y, ClientWidth(), ClientHeight());
 }
 

@@ -6,6 +6,7 @@
 // show and how long the transistors conducted. They ask this, never a control by its name.
 #pragma once
 
+#include "app/Texts.h"
 #include "ui/Geometry.h"
 
 #include <cstdint>
@@ -75,6 +76,8 @@ public:
     // The ticks of the half's transistor's last whole conduction in this run; 0 before one ended.
     virtual std::int32_t LastConductingTicks(THalfCircuit half) const = 0;
     virtual THalfShown Shown(THalfCircuit half) const = 0;
+    // The language of the window's texts, which the spoken texts follow.
+    virtual TLanguage Language() const = 0;
 };
 
 } // namespace app

@@ -35,18 +35,41 @@ const TSpinDesign& SpinNamed(std::string_view name) {
     return SpinControls().front();
 }
 
-void AddValues(const THalfLabels& half, std::vector<TShownText>& shown) {
+void AddValues(const THalfLabels& half, TLanguage language, std::vector<TShownText>& shown) {
     const TSpinDesign& r = SpinNamed(half.R);
     const TSpinDesign& c = SpinNamed(half.C);
     for (int rv = r.Min; rv <= r.Max; rv += r.Increment) {
         shown.push_back({LabelNamed(half.RValue).Font, std::to_string(rv)});
         for (int cv = c.Min; cv <= c.Max; cv += c.Increment)
-            shown.push_back(
-                {LabelNamed(half.Readout).Font,
-                 TauLn2Text(static_cast<std::int16_t>(rv), static_cast<std::int16_t>(cv))});
+            shown.push_back({LabelNamed(half.Readout).Font,
+                             TauLn2Text(static_cast<std::int16_t>(rv),
+                                        static_cast<std::int16_t>(cv), language)});
     }
     for (int cv = c.Min; cv <= c.Max; cv += c.Increment)
         shown.push_back({LabelNamed(half.CValue).Font, std::to_string(cv)});
+}
+
+// The texts of the table and the readouts in one language.
+void AddLanguage(TLanguage language, std::vector<TShownText>& shown) {
+    const auto text = [language](TTextId id) { return std::string(Text(id, language)); };
+    shown.push_back({ButtonFont(), text(TTextId::Start)});
+    shown.push_back({ButtonFont(), text(TTextId::Stop)});
+    shown.push_back({ButtonFont(), text(TTextId::SlowMotion)});
+    shown.push_back({PausedNoteFont(), text(TTextId::PausedNote)});
+    for (const TTextId id :
+         {TTextId::MenuPause, TTextId::MenuResume, TTextId::MenuStepForward, TTextId::MenuStepBack,
+          TTextId::KeyPause, TTextId::KeyStepForward, TTextId::KeyStepBack, TTextId::MenuMeasure,
+          TTextId::MenuMeasureEnd, TTextId::KeyMeasure, TTextId::LanguageCzech,
+          TTextId::LanguageSlovak, TTextId::LanguageEnglish})
+        shown.push_back({MenuFont(), text(id)});
+    for (const TTextId id :
+         {TTextId::MeasureDelta, TTextId::MeasureScale, TTextId::ConductedT1, TTextId::ConductedT2,
+          TTextId::NotYet, TTextId::ModelFormula, TTextId::FormulaTail, TTextId::MeasureDigits})
+        shown.push_back({MeasureFont(), text(id)});
+    for (const int cursor : {0, 1})
+        shown.push_back({CursorValueFont(cursor), text(TTextId::MeasureDigits)});
+    for (const THalfLabels& half : kHalves)
+        AddValues(half, language, shown);
 }
 
 } // namespace
@@ -55,22 +78,8 @@ std::vector<TShownText> EveryShownText() {
     std::vector<TShownText> shown;
     for (const TLabelDesign& d : Panel1Labels())
         shown.push_back({d.Font, std::string(d.Caption)});
-    for (const TTextId id : {TTextId::Start, TTextId::Stop, TTextId::SlowMotion})
-        shown.push_back({ButtonFont(), std::string(Text(id))});
-    shown.push_back({PausedNoteFont(), std::string(Text(TTextId::PausedNote))});
-    for (const TTextId id :
-         {TTextId::MenuPause, TTextId::MenuResume, TTextId::MenuStepForward, TTextId::MenuStepBack,
-          TTextId::KeyPause, TTextId::KeyStepForward, TTextId::KeyStepBack, TTextId::MenuMeasure,
-          TTextId::MenuMeasureEnd, TTextId::KeyMeasure})
-        shown.push_back({MenuFont(), std::string(Text(id))});
-    for (const TTextId id :
-         {TTextId::MeasureDelta, TTextId::MeasureScale, TTextId::ConductedT1, TTextId::ConductedT2,
-          TTextId::NotYet, TTextId::ModelFormula, TTextId::FormulaTail, TTextId::MeasureDigits})
-        shown.push_back({MeasureFont(), std::string(Text(id))});
-    for (const int cursor : {0, 1})
-        shown.push_back({CursorValueFont(cursor), std::string(Text(TTextId::MeasureDigits))});
-    for (const THalfLabels& half : kHalves)
-        AddValues(half, shown);
+    for (const TLanguage language : Languages)
+        AddLanguage(language, shown);
     for (const assets::TLettering& l : assets::schematic::Lettering())
         shown.push_back({l.Font, std::string(l.Text)});
     for (const assets::backdrop::TPlotAxes& plot : assets::backdrop::Plots()) {

@@ -1,5 +1,6 @@
 // Every text of the window in one table: the captions of its labels and buttons and the parts
-// that its readouts are made of, in the design's Czech, which the window shows. The numbers of
+// that its readouts are made of, in the design's Czech, which the window shows unless the user
+// chose Slovak or English. The numbers of
 // the values and readouts are made with these parts; the letters of the pictures are the
 // pictures' own (assets/). The build takes from this table, through ShownTexts, the characters
 // that each embedded face keeps.
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,82 +65,121 @@ enum class TTextId {
     CsvTime,
     CsvRow,
     CsvSupply,
+    CsvSeparator,
+    // The context menu's entries that choose the language.
+    LanguageCzech,
+    LanguageSlovak,
+    LanguageEnglish,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::CsvSupply) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::LanguageEnglish) + 1;
+
+// The languages of the window; Czech, the design's, unless the user chose another.
+enum class TLanguage { Czech, Slovak, English };
+constexpr std::size_t LanguageCount = 3;
+constexpr std::array<TLanguage, LanguageCount> Languages{TLanguage::Czech, TLanguage::Slovak,
+                                                         TLanguage::English};
 
 namespace detail {
-constexpr std::array<std::string_view, TextCount> kCzech{
+// One row per text, in the order of TTextId; one column per language, in the order of
+// TLanguage. The lettering of the design's panel (R, C, k, the indices, ...) is the same in
+// every language. The slow-motion button is 65 pixels wide: "Spomalenie" takes 54 of them and
+// "Slow motion" 58, as against the design's 51.
+using TRow = std::array<std::string_view, LanguageCount>;
+constexpr std::array<TRow, TextCount> kTexts{{
     // The design's texts.
-    "Astabilní obvod",
-    "START",
-    "STOP",
-    "Zpomalení",
-    "R  = ",
-    "C  = ",
-    "k",
-    "W",
-    "m",
-    "F",
-    "t",
-    "ln2 =",
-    "1",
-    "2",
-    "3",
-    ",",
-    " s",
+    {"Astabilní obvod", "Astabilný obvod", "Astable multivibrator"},
+    {"START", "ŠTART", "START"},
+    {"STOP", "STOP", "STOP"},
+    {"Zpomalení", "Spomalenie", "Slow motion"},
+    {"R  = ", "R  = ", "R  = "},
+    {"C  = ", "C  = ", "C  = "},
+    {"k", "k", "k"},
+    {"W", "W", "W"},
+    {"m", "m", "m"},
+    {"F", "F", "F"},
+    {"t", "t", "t"},
+    {"ln2 =", "ln2 =", "ln2 ="},
+    {"1", "1", "1"},
+    {"2", "2", "2"},
+    {"3", "3", "3"},
+    // A teacher in Leeds writes a decimal point.
+    {",", ",", "."},
+    {" s", " s", " s"},
     // Pausing and stepping: the note over the plots, the menu's entries and their keys.
-    "Pozastaveno",
-    "Pozastavit",
-    "Pokračovat",
-    "Krok vpřed",
-    "Krok zpět",
-    "P",
-    "→",
-    "←",
+    {"Pozastaveno", "Pozastavené", "Paused"},
+    {"Pozastavit", "Pozastaviť", "Pause"},
+    {"Pokračovat", "Pokračovať", "Resume"},
+    {"Krok vpřed", "Krok vpred", "Step forward"},
+    {"Krok zpět", "Krok späť", "Step back"},
+    {"P", "P", "P"},
+    {"→", "→", "→"},
+    {"←", "←", "←"},
     // Measuring: the menu's entries and key, the readouts' words, and the characters of the
     // numbers they show.
-    "Měření",
-    "Konec měření",
-    "M",
-    "Δt = ",
-    "malý dílek = 1 s, velký dílek = 5 s",
-    "T1 vedl ",
-    "T2 vedl ",
-    "–",
-    "model: t ≈ ",
-    " · R · C",
-    "0123456789,- s",
+    {"Měření", "Meranie", "Measure"},
+    {"Konec měření", "Koniec merania", "Stop measuring"},
+    {"M", "M", "M"},
+    {"Δt = ", "Δt = ", "Δt = "},
+    {"malý dílek = 1 s, velký dílek = 5 s", "malý dielik = 1 s, veľký dielik = 5 s",
+     "small division = 1 s, large division = 5 s"},
+    {"T1 vedl ", "T1 viedol ", "T1 conducted "},
+    {"T2 vedl ", "T2 viedol ", "T2 conducted "},
+    {"–", "–", "–"},
+    {"model: t ≈ ", "model: t ≈ ", "model: t ≈ "},
+    {" · R · C", " · R · C", " · R · C"},
+    {"0123456789,- s", "0123456789,- s", "0123456789.- s"},
     // Saving.
-    "Uložit obrázek",
-    "Uložit data",
-    "Ctrl+S",
-    "Ctrl+E",
-    "Uloženo: ",
-    "Nelze uložit: ",
-    // The data's header.
-    "čas [s]",
-    " (řádek)",
-    " (U_cc)",
-};
+    {"Uložit obrázek", "Uložiť obrázok", "Save picture"},
+    {"Uložit data", "Uložiť údaje", "Save data"},
+    {"Ctrl+S", "Ctrl+S", "Ctrl+S"},
+    {"Ctrl+E", "Ctrl+E", "Ctrl+E"},
+    {"Uloženo: ", "Uložené: ", "Saved: "},
+    {"Nelze uložit: ", "Nedá sa uložiť: ", "Could not save: "},
+    // The data's header, and what stands between its fields: a spreadsheet set to Czech or
+    // Slovak reads semicolons with decimal commas, one set to English commas with points.
+    {"čas [s]", "čas [s]", "time [s]"},
+    {" (řádek)", " (riadok)", " (row)"},
+    {" (U_cc)", " (U_cc)", " (U_cc)"},
+    {";", ";", ","},
+    // The context menu's choice of language: each language by its own name.
+    {"Čeština", "Čeština", "Čeština"},
+    {"Slovenčina", "Slovenčina", "Slovenčina"},
+    {"English", "English", "English"},
+}};
 
-// Every text has its words: a row missing from the table would show nothing.
+// Every text has its words in every language: a row or an entry missing from the table would
+// show nothing.
 constexpr bool EveryTextGiven() {
-    for (const std::string_view t : kCzech) {
-        if (t.empty()) return false;
+    for (const TRow& row : kTexts) {
+        for (const std::string_view t : row) {
+            if (t.empty()) return false;
+        }
     }
     return true;
 }
 static_assert(EveryTextGiven(), "a text of the window is missing from the table");
 } // namespace detail
 
-constexpr std::string_view Text(TTextId id) {
-    return detail::kCzech[static_cast<std::size_t>(id)];
+// A text in a language. The window keeps its language itself (TForm1::Text); this is a look-up
+// in the table, cheap enough for every tick.
+constexpr std::string_view Text(TTextId id, TLanguage language) {
+    return detail::kTexts[static_cast<std::size_t>(id)][static_cast<std::size_t>(language)];
 }
 
-// Tenths of a second as the window writes them, with a decimal comma: "10,4 s", "-1,4 s".
-std::string SecondsText(std::int64_t tenths);
+// The language's code on the command line, in the headless driver, on the web page and in the
+// remembered choice: "cs", "sk", "en".
+constexpr std::string_view LanguageCode(TLanguage language) {
+    constexpr std::array<std::string_view, LanguageCount> codes{"cs", "sk", "en"};
+    return codes[static_cast<std::size_t>(language)];
+}
+// The language of a code; none for anything else (upper case too: the codes are as written).
+std::optional<TLanguage> LanguageOfCode(std::string_view code);
 
-// The readout R*C*ln 2 in seconds with one decimal and a decimal comma, e.g. "10,4 s".
-std::string TauLn2Text(std::int16_t R, std::int16_t C);
+// Tenths of a second as the window writes them, with the language's decimal separator:
+// "10,4 s", "-1,4 s", in English "10.4 s".
+std::string SecondsText(std::int64_t tenths, TLanguage language = TLanguage::Czech);
+
+// The readout R*C*ln 2 in seconds with one decimal, e.g. "10,4 s".
+std::string TauLn2Text(std::int16_t R, std::int16_t C, TLanguage language = TLanguage::Czech);
 
 } // namespace app

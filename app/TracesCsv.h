@@ -6,6 +6,7 @@
 // CRLF line ends.
 #pragma once
 
+#include "app/Texts.h"
 #include "sim/Trace.h"
 
 #include <cstdint>
@@ -18,10 +19,12 @@ namespace app {
 // row a more positive voltage.
 int SupplyHundredths(std::int32_t row, std::int32_t baseline);
 
-// Hundredths with a decimal comma: "0,57", "-0,13", "1,00".
-std::string HundredthsText(int hundredths);
+// Hundredths with the language's decimal separator: "0,57", "-0,13", "1,00"; "0.57" in English.
+std::string HundredthsText(int hundredths, TLanguage language = TLanguage::Czech);
 
-// The traces' table, header first: "čas [s];uC1 (řádek);uC1 (U_cc);…".
-std::string TracesCsv(const sim::TTraces& traces);
+// The traces' table, header first: "čas [s];uC1 (řádek);uC1 (U_cc);…". In English, for a
+// spreadsheet set to English, commas between the fields and decimal points:
+// "time [s],uC1 (row),uC1 (U_cc),…".
+std::string TracesCsv(const sim::TTraces& traces, TLanguage language = TLanguage::Czech);
 
 } // namespace app

@@ -74,7 +74,7 @@ public:
     explicit TFormBuilder(TForm1& form) : form_(form) {}
 
     void Build() {
-        form_.SetCaption(std::string(Text(TTextId::WindowCaption)));
+        form_.SetCaption(std::string(form_.Text(TTextId::WindowCaption)));
         form_.SetColor(ui::clWhite);
         form_.Panel4 = &Add<ui::TPanel>(form_, "Panel4",
                                         ui::TRect{0, 0, DesignClientWidth, DesignClientHeight});
@@ -212,7 +212,7 @@ private:
     void MakeLessonControls() {
         ui::TLabel& note = form_.pausedNote_;
         note.SetFont(PausedNoteFont());
-        note.SetCaption(std::string(Text(TTextId::PausedNote)));
+        note.SetCaption(std::string(form_.Text(TTextId::PausedNote)));
         note.SetBounds(PausedNoteLeft, PausedNoteTop, note.Width(), note.Height());
         note.SetVisible(false);
         form_.Panel4->InsertControl(note);
@@ -251,7 +251,7 @@ private:
         };
         form_.measureDelta_ = readout("MeasureDelta", PlotsLeft, MeasureLine1Top);
         form_.measureScale_ = readout("MeasureScale", MeasureScaleLeft, MeasureLine1Top);
-        form_.measureScale_->SetCaption(std::string(Text(TTextId::MeasureScale)));
+        form_.measureScale_->SetCaption(std::string(form_.Text(TTextId::MeasureScale)));
         form_.measureTimes_ = readout("MeasureTimes", PlotsLeft, MeasureLine2Top);
         for (std::size_t i = 0; i < form_.cursorValues_.size(); ++i) {
             ui::TLabel& value = Lesson<ui::TLabel>(panel, "CursorValue" + std::to_string(i));

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,20 @@ public:
     // The time between the cursors in tenths of a second.
     int DeltaTenths() const;
 
+    // The window's language: every text it shows, Czech unless the user chose another. Setting
+    // it shows every text anew at once (the captions, the readouts, the note, the measuring
+    // readouts and the menu if it is open) and leaves the run as it is; it is an event of its
+    // own. The menu's entries choose it too (where a keeper is set, or once a language has been
+    // set), and then tell the keeper, which remembers it.
+    TLanguage Language() const { return language_; }
+    bool LanguageUsed() const { return languageUsed_; }
+    void SetLanguage(TLanguage language);
+    void SetLanguageKeeper(std::function<void(TLanguage)> keeper) {
+        languageKeeper_ = std::move(keeper);
+    }
+    // A text of the table in the window's language.
+    std::string_view Text(TTextId id) const { return app::Text(id, language_); }
+
     // Opens the context menu at (x, y) of the client area.
     void OpenMenu(int x, int y);
     const ui::TContextMenu& Menu() const { return menu_; }
@@ -171,6 +186,7 @@ private:
         std::int32_t ConductingTicks() const override;
         std::int32_t LastConductingTicks(THalfCircuit half) const override;
         THalfShown Shown(THalfCircuit half) const override;
+        TLanguage Language() const override { return form_.language_; }
 
     private:
         const TForm1& form_;
@@ -184,6 +200,8 @@ private:
     // One tick of the model, shown and kept in the history.
     void Tick();
     void ShowMeasure();
+    // The menu's entries that choose the language, in the order of TLanguage.
+    void AddLanguageEntries(std::vector<ui::TContextMenu::TEntry>& entries);
     bool MeasureKey(const ui::TKeyStroke& stroke);
     void EndPause();
     // Draws plot number plot (0 for PaintBox1): the trace of that row of sim::TraceTable.
@@ -219,6 +237,9 @@ private:
     bool paused_ = false;
     bool pauseUsed_ = false;
     sim::TConduction conduction_;
+    TLanguage language_ = TLanguage::Czech;
+    bool languageUsed_ = false;
+    std::function<void(TLanguage)> languageKeeper_;
 };
 
 } // namespace app

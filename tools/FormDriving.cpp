@@ -51,6 +51,7 @@ void Apply(ui::TForm& form, const TCommand& c) {
     case TCommandKind::Measure:
     case TCommandKind::Cursor:
     case TCommandKind::Scale:
+    case TCommandKind::Lang:
         break;
     }
 }
@@ -73,6 +74,9 @@ bool Apply(app::TForm1& form, const TCommand& c) {
         return true;
     case TCommandKind::Cursor:
         return form.MoveCursor(c.Index - 1, c.X);
+    case TCommandKind::Lang:
+        form.SetLanguage(c.Language);
+        return true;
     default:
         Apply(static_cast<ui::TForm&>(form), c);
         return true;

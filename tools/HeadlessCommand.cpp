@@ -163,6 +163,8 @@ std::string CommandLine(const TCommand& c) {
         }
         return std::string("scale ") + text;
     }
+    case TCommandKind::Lang:
+        return "lang " + std::string(app::LanguageCode(c.Language));
     }
     return {};
 }
@@ -188,6 +190,15 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
         TCommand c;
         c.Kind = TCommandKind::Measure;
         c.On = w[1] == "on";
+        return c;
+    }
+    if (name == "lang") {
+        const std::optional<app::TLanguage> language =
+            w.size() == 2 ? app::LanguageOfCode(w[1]) : std::nullopt;
+        if (!language) return TParseError{"lang", "expects cs, sk or en"};
+        TCommand c;
+        c.Kind = TCommandKind::Lang;
+        c.Language = *language;
         return c;
     }
     if (name == "cursor") {

@@ -13,10 +13,12 @@
 //   scale S                               from now on png writes the client area as a window
 //                                         shows it at scale S (0.25 to 8, a decimal point:
 //                                         1.75); click X Y stays in design pixels
+//   lang cs|sk|en                         the window's language: Czech, Slovak or English
 //   state                                 print the state as one line of JSON
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
 
+#include "app/Texts.h"
 #include "ui/Keys.h"
 
 #include <cstdint>
@@ -45,6 +47,7 @@ enum class TCommandKind {
     Measure,
     Cursor,
     Scale,
+    Lang,
 };
 
 struct TCommand {
@@ -57,6 +60,7 @@ struct TCommand {
     bool On = false; // measure on|off
     int Index = 0;   // cursor 1|2 N: the cursor, 1 or 2; the point N is in X
     double Scale = 1;
+    app::TLanguage Language = app::TLanguage::Czech;
     bool operator==(const TCommand&) const = default;
 };
 

@@ -133,6 +133,9 @@ std::string StateJson(const app::TForm1& form) {
         seconds(form.Conduction().Last[1]);
         out << "}";
     }
+    // Told once a language has been chosen: until then the window speaks the design's Czech.
+    if (form.LanguageUsed())
+        out << ", \"Language\": \"" << app::LanguageCode(form.Language()) << "\"";
     out << ", \"sim\": ";
     WriteSim(out, form.Sim);
     out << ", \"Timer1\": {\"Enabled\": " << (form.Timer1->Enabled() ? "true" : "false")

@@ -49,7 +49,7 @@ std::size_t SpinIndex(TShownControl control) {
 
 // A readout's number as the window shows it: "10,4" of "10,4 s".
 std::string_view SecondsNumber(std::string_view readout) {
-    const std::string_view unit = app::Text(app::TTextId::Seconds);
+    const std::string_view unit = app::Text(app::TTextId::Seconds, app::TLanguage::Czech);
     if (readout.size() >= unit.size() && readout.substr(readout.size() - unit.size()) == unit)
         readout.remove_suffix(unit.size());
     return readout;
@@ -62,7 +62,7 @@ std::string_view ControlName(TShownControl control, const app::IShownFacts& fact
     case TShownControl::StartStop:
         return facts.StartCaption();
     case TShownControl::SlowMotion:
-        return app::Text(app::TTextId::SlowMotion);
+        return app::Text(app::TTextId::SlowMotion, facts.Language());
     default:
         return kSpinTexts[SpinIndex(control)].Name;
     }

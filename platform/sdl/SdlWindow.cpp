@@ -282,6 +282,10 @@ void TSdlWindow::Present(const ui::TBitmap&, std::span<const ui::TRect> changed)
         PresentAll();
 }
 
+void TSdlWindow::ShowCaption() {
+    if (window_ != nullptr) SDL_SetWindowTitle(window_, form_.Caption().c_str());
+}
+
 // The whole client area: the frame, and the window's white wherever the window is larger.
 void TSdlWindow::PresentAll() {
     if (composesInSurface_ && ShowsFrameAsItIs() && SDL_UpdateWindowSurface(window_) == 0) return;

@@ -48,6 +48,8 @@ public:
     // returns false with the reason in Error().
     bool Open(int left, int top);
     const std::string& Error() const { return error_; }
+    // Gives the title bar the form's caption again, after a change of language.
+    void ShowCaption();
     SDL_Window* Handle() const { return window_; }
     void SetCompanion(ILoopCompanion* companion) { companion_ = companion; }
     // How the event loop ended: the user or the desktop closed the window, or another program

@@ -1,10 +1,14 @@
 // Astabilní obvod on the desktop: builds the main window and runs it until it is closed.
 #include "app/CommandLine.h"
+#include "app/LanguageChoice.h"
 #include "app/astabilni_obvod.h"
 #include "platform/sdl/Accessibility.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,16 +29,29 @@ int Answer(const app::TCommandLineAnswer& answer) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const app::TCommandLineAnswer answer = app::ReadCommandLine(arguments); !answer.RunWindow)
-        return Answer(answer);
+    const app::TCommandLineAnswer answer = app::ReadCommandLine(arguments);
+    if (!answer.RunWindow) return Answer(answer);
     // Where the design puts the window's outer corner on the screen.
     constexpr int designLeft = 60, designTop = 36;
     app::TForm1 form;
+    // The language: --lang for this run, else the one last chosen in the menu, else Czech.
+    const std::optional<std::filesystem::path> languageFile =
+        app::LinuxLanguageFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const app::TLanguage language = app::StartLanguage(
+        answer.Language, languageFile ? app::ReadLanguageFile(*languageFile) : std::nullopt);
+    if (language != app::TLanguage::Czech) form.SetLanguage(language);
     platform::TSdlWindow window(form);
     if (!window.Open(designLeft, designTop)) {
         std::fprintf(stderr, "%s: %s\n", app::kProgramName, window.Error().c_str());
         return 1;
     }
+    // The menu's choice is remembered; one that cannot be is only said.
+    form.SetLanguageKeeper([&languageFile, &window](app::TLanguage chosen) {
+        window.ShowCaption();
+        if (!languageFile) return;
+        if (const std::string error = app::WriteLanguageFile(*languageFile, chosen); !error.empty())
+            std::fprintf(stderr, "%s: %s\n", app::kProgramName, error.c_str());
+    });
     platform::TAccessibility accessibility(form, form.Facts(), window.Handle());
     window.SetCompanion(&accessibility);
     // Another program may destroy the window; the program then ends as if it had been closed.

@@ -214,6 +214,10 @@ void TWin32Window::Show(HDC dc, const ui::TRect& r) const {
                       first, &rows, DIB_RGB_COLORS);
 }
 
+void TWin32Window::ShowCaption() {
+    if (hwnd_ != nullptr) SetWindowTextW(hwnd_, Widen(form_.Caption()).c_str());
+}
+
 void TWin32Window::Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) {
     const int width = info_.bmiHeader.biWidth, height = -info_.bmiHeader.biHeight;
     HDC dc = hwnd_ != nullptr ? GetDC(hwnd_) : nullptr;

@@ -41,6 +41,8 @@ public:
     // the window; on failure returns false with the reason in Error().
     bool Open(HINSTANCE instance, int left, int top);
     const std::string& Error() const { return error_; }
+    // Gives the title bar the form's caption again, after a change of language.
+    void ShowCaption();
     // What a screen reader is told (platform/win32/Accessible.h); set before Open.
     void SetShownFacts(const app::IShownFacts& facts) { facts_ = &facts; }
     // Runs until the window is closed; returns the program's exit status.

@@ -4,6 +4,7 @@
 // the standard stream that the caller redirected, else to the console of the command prompt
 // that started it, else into a message box; a failure at start-up is shown in a message box.
 #include "app/CommandLine.h"
+#include "app/LanguageChoice.h"
 #include "app/astabilni_obvod.h"
 #include "platform/win32/Win32Window.h"
 
@@ -12,6 +13,8 @@
 #include <sddl.h>
 #include <shellapi.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,14 +126,27 @@ HANDLE MarkRunning() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const std::vector<std::string> owned = Arguments();
     const std::vector<std::string_view> arguments(owned.begin(), owned.end());
-    if (const app::TCommandLineAnswer answer = app::ReadCommandLine(arguments); !answer.RunWindow)
-        return Answer(answer);
+    const app::TCommandLineAnswer answer = app::ReadCommandLine(arguments);
+    if (!answer.RunWindow) return Answer(answer);
     // Closed by Windows as the process ends, after the window and everything else.
     [[maybe_unused]] const HANDLE running = MarkRunning();
     // Where the design puts the window's outer corner on the screen.
     constexpr int designLeft = 60, designTop = 36;
     app::TForm1 form;
+    // The language: --lang for this run, else the one last chosen in the menu (kept in the
+    // user's roaming AppData), else Czech.
+    std::optional<std::filesystem::path> languageFile;
+    if (const wchar_t* appData = _wgetenv(L"APPDATA"); appData != nullptr && appData[0] != L'\0')
+        languageFile = app::LanguageFileIn(appData);
+    const app::TLanguage language = app::StartLanguage(
+        answer.Language, languageFile ? app::ReadLanguageFile(*languageFile) : std::nullopt);
+    if (language != app::TLanguage::Czech) form.SetLanguage(language);
     platform::TWin32Window window(form);
+    // A choice that cannot be kept is only not remembered: the window shows it all the same.
+    form.SetLanguageKeeper([&languageFile, &window](app::TLanguage chosen) {
+        window.ShowCaption();
+        if (languageFile) app::WriteLanguageFile(*languageFile, chosen);
+    });
     window.SetShownFacts(form.Facts());
     if (!window.Open(instance, designLeft, designTop)) {
         const std::string text = "Astabilní obvod se nepodařilo spustit: " + window.Error();

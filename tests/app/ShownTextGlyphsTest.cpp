@@ -1,8 +1,8 @@
-// Every text the window can ever show (the lettering of its pictures, the captions of its labels
-// and buttons in every state, every value and readout of the parameters) has each of its glyphs in
-// the embedded face that draws it. The build cuts the fonts down to the characters the program
-// shows, so a caption or a readout that gains a character the cut fonts lack would show an empty
-// box.
+// Every text the window can ever show, in each of its languages (the lettering of its pictures, the
+// captions of its labels and buttons in every state, every value and readout of the parameters) has
+// each of its glyphs in the embedded face that draws it. The build cuts the fonts down to the
+// characters the program shows, so a caption or a readout that gains a character the cut fonts lack
+// would show an empty box.
 #include "FormDriving.h"
 
 #include "app/ShownTexts.h"
@@ -84,17 +84,21 @@ void CollectLettering(std::set<TShownText>& shown) {
     }
 }
 
+// In each language: Czech as the window starts, then Slovak and English.
 std::set<TShownText> EveryShownText() {
-    app::TForm1 form;
     std::set<TShownText> shown;
     CollectLettering(shown);
-    CollectCaptions(form, shown);
-    // Running and in slow motion: the buttons' captions.
-    ClickOn(form, *form.Panel2);
-    ClickOn(form, *form.Panel3);
-    CollectCaptions(form, shown);
-    SweepPair(form, *form.UpDown2, *form.UpDown3, shown);
-    SweepPair(form, *form.UpDown4, *form.UpDown5, shown);
+    for (const app::TLanguage language : app::Languages) {
+        app::TForm1 form;
+        if (language != app::TLanguage::Czech) form.SetLanguage(language);
+        CollectCaptions(form, shown);
+        // Running and in slow motion: the buttons' captions.
+        ClickOn(form, *form.Panel2);
+        ClickOn(form, *form.Panel3);
+        CollectCaptions(form, shown);
+        SweepPair(form, *form.UpDown2, *form.UpDown3, shown);
+        SweepPair(form, *form.UpDown4, *form.UpDown5, shown);
+    }
     return shown;
 }
 
@@ -104,8 +108,8 @@ TEST(ShownTextGlyphs, EveryTextTheWindowCanShowHasItsGlyphs) {
     std::set<std::string> texts;
     for (const TShownText& t : shown)
         texts.insert(t.Text);
-    for (const char* expected :
-         {"STOP", "Zpomalení", "1,4 s", "34,7 s", "100", "500", "20", "out", "be1"})
+    for (const char* expected : {"STOP", "Zpomalení", "1,4 s", "34,7 s", "100", "500", "20", "out",
+                                 "be1", "ŠTART", "Spomalenie", "Slow motion", "34.7 s"})
         EXPECT_TRUE(texts.count(expected)) << "never shown: " << expected;
 
     for (const TShownText& t : shown) {

@@ -9,6 +9,8 @@ set -euo pipefail
 desktop=$1 headless=$2 work=$3
 source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
+# A language chosen on this computer stays out of the test: the window starts in Czech.
+export XDG_CONFIG_HOME="$work/config"
 if [[ $desktop == *.exe ]]; then
   export WINEPREFIX=$4 WINEDEBUG=-all
   start_wine_window "$desktop"
@@ -54,7 +56,8 @@ expect() {
 key Left
 expect back back
 xdotool mousemove --window "$window" 300 440 click 3
-expect menu back "rclick 300 440"
+# The window's menu offers the languages, as the headless driver's does once told one.
+expect menu back "lang cs" "rclick 300 440"
 key Escape
 key period
 expect step back step
