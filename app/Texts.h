@@ -63,8 +63,11 @@ enum class TTextId {
     CsvTime,
     CsvRow,
     CsvSupply,
+    // The characters that the note of saving shows of a place or a reason, which the system
+    // words (a folder's name can hold any character): the others are shown as '?'.
+    SaveNoteCharacters,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::CsvSupply) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SaveNoteCharacters) + 1;
 
 namespace detail {
 constexpr std::array<std::string_view, TextCount> kCzech{
@@ -119,6 +122,9 @@ constexpr std::array<std::string_view, TextCount> kCzech{
     "čas [s]",
     " (řádek)",
     " (U_cc)",
+    // The note's characters: printable ASCII and the letters of Czech and Slovak.
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz"
+    "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ",
 };
 
 // Every text has its words: a row missing from the table would show nothing.
