@@ -39,8 +39,10 @@ protected:
     }
     platform::TFolderSaver Saver(const fs::path& pictures, const fs::path& documents) {
         return platform::TFolderSaver(
-            {pictures.string(), documents.string()}, [this] { return picture_; },
-            [] { return platform::TStamp{2026, 12, 19, 10, 15, 0}; });
+            [=] {
+                return platform::TSaveFolders{pictures.string(), documents.string()};
+            },
+            [this] { return picture_; }, [] { return platform::TStamp{2026, 12, 19, 10, 15, 0}; });
     }
     fs::path dir_;
     ui::TBitmap picture_{3, 2, ui::Rgb(10, 20, 30)};
