@@ -17,37 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using TState = app::TSaveOutcome::TState;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class FolderSaver : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "saver-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        fs::create_directory(dir_ / "pictures");
-        fs::create_directory(dir_ / "documents");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    platform::TFolderSaver Saver(const fs::path& pictures, const fs::path& documents) {
-        return platform::TFolderSaver(
-            [=] {
-                return platform::TSaveFolders{pictures.string(), documents.string()};
-            },
-            [this] { return picture_; }, [] { return platform::TStamp{2026, 12, 19, 10, 15, 0}; });
-    }
-    fs::path dir_;
-    ui::TBitmap picture_{3, 2, ui::Rgb(10, 20, 30)};
-};
-
 TEST(SaveName, TheDateAndTimeAndTheAttempt) {
     EXPECT_EQ(platform::SaveName({2026, 12, 19, 10, 15, 0}, 1, "png"),
               "astabilni-obvod-2026-12-19-10-15-00.png");
@@ -83,17 +52,53 @@ TEST(SaveName, FailuresAreSaidInCzech) {
         {EACCES, "do složky nelze zapisovat"},
         {EPERM, "do složky nelze zapisovat"},
         {ENOSPC, "disk je plný"},
-        {EDQUOT, "disk je plný"},
         {EROFS, "disk je jen pro čtení"},
         {ENOENT, "složka neexistuje"},
         {ENOTDIR, "v cestě ke složce je soubor"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(platform::FailureReason({c.Error, std::generic_category()}), c.Reason);
+#ifdef EDQUOT
+    EXPECT_EQ(platform::FailureReason({EDQUOT, std::generic_category()}), "disk je plný");
+#endif
     // Others in the system's words.
     EXPECT_EQ(platform::FailureReason({EMLINK, std::generic_category()}),
               std::generic_category().message(EMLINK));
 }
+
+// The files themselves on POSIX systems, where the desktop window and the headless driver save
+// so (the Windows program asks its own dialog).
+#ifndef _WIN32
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FolderSaver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "saver-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        fs::create_directory(dir_ / "pictures");
+        fs::create_directory(dir_ / "documents");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    platform::TFolderSaver Saver(const fs::path& pictures, const fs::path& documents) {
+        return platform::TFolderSaver(
+            [=] {
+                return platform::TSaveFolders{pictures.string(), documents.string()};
+            },
+            [this] { return picture_; }, [] { return platform::TStamp{2026, 12, 19, 10, 15, 0}; });
+    }
+    fs::path dir_;
+    ui::TBitmap picture_{3, 2, ui::Rgb(10, 20, 30)};
+};
 
 TEST_F(FolderSaver, EachGoesIntoItsFolderAndNeverOverAnotherFile) {
     platform::TFolderSaver saver = Saver(dir_ / "pictures", dir_ / "documents");
@@ -154,6 +159,8 @@ TEST_F(FolderSaver, AFailureSaysWhyAndWritesNothing) {
     EXPECT_EQ(ReadAll(dir_ / "file"), "OLD");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
+
+#endif
 
 TEST(PictureAsShown, IsTheFrameAtTheWindowsScaleWithNothingAround) {
     ui::TBitmap frame(4, 2, ui::clWhite);
