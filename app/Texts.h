@@ -70,8 +70,11 @@ enum class TTextId {
     LanguageCzech,
     LanguageSlovak,
     LanguageEnglish,
+    // The characters that the note of saving shows of a place or a reason, which the system
+    // words (a folder's name can hold any character): the others are shown as '?'.
+    SaveNoteCharacters,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::LanguageEnglish) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SaveNoteCharacters) + 1;
 
 // The languages of the window; Czech, the design's, unless the user chose another.
 enum class TLanguage { Czech, Slovak, English };
@@ -145,6 +148,13 @@ constexpr std::array<TRow, TextCount> kTexts{{
     {"Čeština", "Čeština", "Čeština"},
     {"Slovenčina", "Slovenčina", "Slovenčina"},
     {"English", "English", "English"},
+    // The note's characters: printable ASCII and the letters of Czech and Slovak.
+    {" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz"
+     "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ",
+     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz"
+     "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ",
+     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz"
+     "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ"},
 }};
 
 // Every text has its words in every language: a row or an entry missing from the table would

@@ -7,6 +7,7 @@
 #include "app/FormDesign.h"
 #include "app/Moment.h"
 #include "app/RunHistory.h"
+#include "app/Saving.h"
 #include "app/ShownFacts.h"
 #include "app/Texts.h"
 #include "assets/Pictures.h"
@@ -148,6 +149,17 @@ public:
     // A text of the table in the window's language.
     std::string_view Text(TTextId id) const { return app::Text(id, language_); }
 
+    // Keeping a picture of the window (as it shows it now) and the traces' data (app::TracesCsv)
+    // where the platform's saver puts them; nullptr, the default, offers neither, in the menu
+    // or by Ctrl+S and Ctrl+E. The saver must outlive the form or be set to nullptr first.
+    void SetSaver(ISaver* saver) { saver_ = saver; }
+    ISaver* Saver() const { return saver_; }
+    // Each asks the saver and shows its outcome for a few seconds (none if the user cancelled);
+    // true when it was saved. Each is an event of its own.
+    bool SavePicture();
+    bool SaveData();
+    const ui::TLabel& SaveNote() const { return saveNote_; }
+
     // Opens the context menu at (x, y) of the client area.
     void OpenMenu(int x, int y);
     const ui::TContextMenu& Menu() const { return menu_; }
@@ -167,6 +179,7 @@ public:
 protected:
     bool FormKeyDown(const ui::TKeyStroke& stroke) override;
     bool InterceptPress(int x, int y) override;
+    void InterceptedMove(int x, int y) override;
     void ContextMenuAt(int x, int y) override;
 
 private:
@@ -204,6 +217,11 @@ private:
     void AddLanguageEntries(std::vector<ui::TContextMenu::TEntry>& entries);
     bool MeasureKey(const ui::TKeyStroke& stroke);
     void EndPause();
+    bool SaveKey(const ui::TKeyStroke& stroke);
+    void AddSaveEntries(std::vector<ui::TContextMenu::TEntry>& entries);
+    bool ShowSaveOutcome(const TSaveOutcome& outcome);
+    void HideSaveNote();
+    void MakeSaveNote();
     // Draws plot number plot (0 for PaintBox1): the trace of that row of sim::TraceTable.
     void PaintPlot(std::size_t plot);
     ui::TPaintBox* PlotBox(std::size_t plot) const;
@@ -232,10 +250,15 @@ private:
     // The values at the cursors: plot by plot, cursor 1's and cursor 2's.
     std::array<ui::TLabel*, 2 * sim::TraceCount> cursorValues_{};
     std::array<int, 2> cursors_{140, 280};
+    // The cursor that a press on the plots took, which moves with the pointer until release.
+    int dragged_ = 0;
     bool measuring_ = false;
     bool measureUsed_ = false;
     bool paused_ = false;
     bool pauseUsed_ = false;
+    ISaver* saver_ = nullptr;
+    ui::TLabel saveNote_{"SaveNote"};
+    std::unique_ptr<ui::TTimer> saveNoteTimer_;
     sim::TConduction conduction_;
     TLanguage language_ = TLanguage::Czech;
     bool languageUsed_ = false;

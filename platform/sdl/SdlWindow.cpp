@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/common/FolderSaver.h"
 #include "platform/sdl/DisplayWatch.h"
 #include "platform/sdl/ScreenDensity.h"
 #include "platform/sdl/WindowIdentity.h"
@@ -49,6 +50,9 @@ std::optional<ui::TKeyStroke> KeyStrokeOf(int sym, int scancode, int modifiers) 
         {SDLK_KP_0, ui::TKey::Zero},
         {SDLK_F11, ui::TKey::F11},
         {SDLK_p, ui::TKey::P},
+        {SDLK_m, ui::TKey::M},
+        {SDLK_s, ui::TKey::S},
+        {SDLK_e, ui::TKey::E},
         {SDLK_PAUSE, ui::TKey::Pause},
         {SDLK_LEFT, ui::TKey::Left},
         {SDLK_RIGHT, ui::TKey::Right},
@@ -236,6 +240,10 @@ ui::TRect TSdlWindow::Blit(const ui::TRect& design) {
 }
 
 // The design shown 1:1 from the window's corner.
+ui::TBitmap TSdlWindow::PictureAsShown() const {
+    return platform::PictureAsShown(form_.Frame(), scaler_.Scale());
+}
+
 bool TSdlWindow::ShowsFrameAsItIs() const {
     return scaler_.Scale().WholeFactor() == 1 && scaler_.Scale().Origin == ui::TPoint{0, 0};
 }
@@ -331,6 +339,13 @@ TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
                 // The context menu opens where the right button comes up, as the desktop's do.
                 const ui::TPoint p = scaler_.Scale().ToDesign(event.button.x, event.button.y);
                 form_.ContextClickAt(p.X, p.Y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            // A press that the window took itself (a measuring cursor) follows the pointer.
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
+                const ui::TPoint p = scaler_.Scale().ToDesign(event.motion.x, event.motion.y);
+                form_.MoveTo(p.X, p.Y);
             }
             break;
         case SDL_KEYDOWN:

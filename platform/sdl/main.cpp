@@ -4,6 +4,7 @@
 #include "app/astabilni_obvod.h"
 #include "platform/sdl/Accessibility.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/UserFolders.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,10 +53,17 @@ int main(int argc, char** argv) {
         if (const std::string error = app::WriteLanguageFile(*languageFile, chosen); !error.empty())
             std::fprintf(stderr, "%s: %s\n", app::kProgramName, error.c_str());
     });
+    // "Uložit obrázek" and "Uložit data" go into the user's pictures and documents folders.
+    platform::TFolderSaver saver(
+        platform::UserSaveFolders, [&window] { return window.PictureAsShown(); },
+        platform::LocalStamp);
+    form.SetSaver(&saver);
     platform::TAccessibility accessibility(form, form.Facts(), window.Handle());
     window.SetCompanion(&accessibility);
     // Another program may destroy the window; the program then ends as if it had been closed.
-    if (window.RunEventLoop() == platform::TSdlWindow::TEnd::Destroyed)
+    const platform::TSdlWindow::TEnd end = window.RunEventLoop();
+    form.SetSaver(nullptr);
+    if (end == platform::TSdlWindow::TEnd::Destroyed)
         std::fprintf(stderr, "%s: the window was closed by another program\n", app::kProgramName);
     return 0;
 }
