@@ -66,8 +66,10 @@ enum class TTextId {
     // The characters that the note of saving shows of a place or a reason, which the system
     // words (a folder's name can hold any character): the others are shown as '?'.
     SaveNoteCharacters,
+    // Why a save in a web page failed: the page could not hand the file to the browser.
+    DownloadFailed,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SaveNoteCharacters) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::DownloadFailed) + 1;
 
 namespace detail {
 constexpr std::array<std::string_view, TextCount> kCzech{
@@ -125,6 +127,7 @@ constexpr std::array<std::string_view, TextCount> kCzech{
     // The note's characters: printable ASCII and the letters of Czech and Slovak.
     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz"
     "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ",
+    "stahování se nepodařilo spustit",
 };
 
 // Every text has its words: a row missing from the table would show nothing.
