@@ -3,8 +3,8 @@
 // arrows and a tap on the plots move the cursors and the time between them is said; the
 // buttons "Uložit obrázek" and "Uložit data", Ctrl+S and Ctrl+E download the picture as the
 // canvas shows it (also at another scale) and the traces' table of that moment, under names with
-// the date and time, and the browser's own Ctrl+S does not happen; axe-core finds nothing with
-// the mode on.
+// the date and time, and the browser's own Ctrl+S does not happen; a download that the page
+// cannot start is shown as a failure; axe-core finds nothing with the mode on.
 // usage: node web_measure_test.mjs WEB_DIR HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -116,11 +116,29 @@ test('measuring and saving on the page', async (t) => {
       assert.match(await said(tab), /^Delta t je \d+ celá \d sekund/);
     });
 
+    await t.test('a cursor follows the pointer while it is held', async () => {
+      const from = await pagePoint(tab, onPlots);
+      const to = await pagePoint(tab, { x: onPlots.x + 60, y: onPlots.y + 150 });
+      await tab.mouse.move(from.x, from.y);
+      await tab.mouse.down();
+      await tab.mouse.move(to.x, to.y, { steps: 4 });
+      const held = await said(tab);
+      await tab.mouse.up();
+      history.push(`press ${onPlots.x} ${onPlots.y}`, `move ${onPlots.x + 60} ${onPlots.y + 150}`,
+                   `release ${onPlots.x + 60} ${onPlots.y + 150}`);
+      assertSame(await canvasFrame(tab, 'dragged'), headlessFrame(history, 'dragged'), 'dragged');
+      const tenths = Math.round(headlessState(history).Measure.DeltaSeconds * 10);
+      const after = `Delta t je ${Math.floor(tenths / 10)} celá ${tenths % 10} sekundy.`;
+      assert.notEqual(held, after, 'said while the pointer was held');
+      assert.equal(await said(tab), after);
+    });
+
     await t.test('the picture downloads as the canvas shows it', async () => {
       const shown = await canvasFrame(tab, 'before-save');
       const file = await download(tab, () => tab.click('#save-picture'));
       assert.match(file.name, namePattern('png'));
       assertSame(decodePng(file.bytes), shown, 'the downloaded picture');
+      assertSame(decodePng(file.bytes), headlessFrame(history, 'saved'), 'the headless frame');
       // The window says where it went, then goes back to the frame it had.
       const noted = await canvasFrame(tab, 'noted');
       assert.throws(() => assertSame(noted, shown, 'noted'), /pixels differ/);
@@ -131,23 +149,14 @@ test('measuring and saving on the page', async (t) => {
     });
 
     await t.test('the data download is the traces\' table of that moment', async () => {
-      const traces = headlessState(history).traces;
+      const csv = join(workDir, 'headless.csv');
+      headlessState([...history, `csv ${csv}`]);
+      const expected = readFileSync(csv);
+      assert.deepEqual([...expected.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'not the table');
       for (const action of [() => tab.click('#save-data'), () => tab.keyboard.press('Control+e')]) {
         const file = await download(tab, action);
         assert.match(file.name, namePattern('csv'));
-        assert.deepEqual([...file.bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'a byte order mark');
-        const lines = file.bytes.subarray(3).toString('utf8').split('\r\n');
-        assert.equal(lines.pop(), '', 'the last line ends with CRLF');
-        const header = lines[0].split(';');
-        assert.equal(header[0], 'čas [s]');
-        assert.equal(lines.length, 1 + 280);
-        // Each trace's rows as its column "uXY (řádek)" says them, oldest first.
-        for (const [name, points] of Object.entries(traces)) {
-          const column = header.indexOf(`u${name.slice('TraceU'.length)} (řádek)`);
-          assert.ok(column > 0, `no column for ${name} in ${header}`);
-          assert.deepEqual(lines.slice(1).map((l) => Number(l.split(';')[column])), points, name);
-        }
-        assert.deepEqual(lines.slice(1).map((l) => l.split(';')[0]).slice(-2), ['-0,2', '0,0']);
+        assert.ok(file.bytes.equals(expected), 'the downloaded table is not the headless csv');
       }
       assert.ok(await lastKeyPrevented(tab), 'the browser acted on Ctrl+E');
     });
@@ -196,6 +205,41 @@ test('the picture downloads at the page\'s scale', async () => {
     const file = await download(tab, () => tab.click('#save-picture'));
     assertSame(decodePng(file.bytes), headlessFrame([`scale ${scale}`], 'scaled'), 'scaled');
     assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+// Pure red, the colour of the window's failure note (and of the voltmeters' needles).
+function redPixels(frame) {
+  let n = 0;
+  for (let i = 0; i < frame.rgba.length; i += 4) {
+    if (frame.rgba[i] === 255 && frame.rgba[i + 1] === 0 && frame.rgba[i + 2] === 0) ++n;
+  }
+  return n;
+}
+
+test('a download the page cannot start is a failure in the window, never a success', async () => {
+  const server = await serveFolder(webDir);
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext({ viewport: { width: 800, height: 760 },
+                                               acceptDownloads: true });
+    const { tab, problems } = await openPage(context, server.url('astabilni-obvod.html'));
+    const before = await canvasFrame(tab, 'refused-before');
+    assertSame(before, headlessFrame([], 'refused'), 'at start');
+    await tab.evaluate(() => {
+      URL.createObjectURL = () => { throw new Error('downloads refused'); };
+    });
+    const downloads = [];
+    tab.on('download', (d) => downloads.push(d));
+    await tab.click('#save-data');
+    const after = await canvasFrame(tab, 'refused-after');
+    assert.ok(redPixels(after) > redPixels(before) + 50, 'no red note of the failure');
+    assert.deepEqual(downloads, []);
+    assert.equal(problems.length, 1);
+    assert.match(problems[0], /downloads refused/);
   } finally {
     await browser.close();
     await server.close();
