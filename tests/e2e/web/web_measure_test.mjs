@@ -1,10 +1,10 @@
 // Measuring and saving on the page, against the headless driver: the button Měření and the key
 // M turn the mode on and off (Escape too) and tell screen readers so, Shift and Ctrl with the
-// arrows and a tap on the plots move the cursors and the time between them is said; the
-// buttons "Uložit obrázek" and "Uložit data", Ctrl+S and Ctrl+E download the picture as the
-// canvas shows it (also at another scale) and the traces' table of that moment, under names with
-// the date and time, and the browser's own Ctrl+S does not happen; a download that the page
-// cannot start is shown as a failure; axe-core finds nothing with the mode on.
+// arrows, a tap and a drag on the plots move the cursors and the time between them is said; the
+// buttons "Uložit obrázek" and "Uložit data", Ctrl+S, Ctrl+E and the window's menu download the
+// picture as the canvas shows it (also at another scale) and the traces' table of that moment
+// under names with the date and time, and the browser's own Ctrl+S does not happen; a download
+// that the page cannot start is shown as a failure; axe-core finds nothing with the mode on.
 // usage: node web_measure_test.mjs WEB_DIR HEADLESS_PROGRAM WORKDIR
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -146,6 +146,12 @@ test('measuring and saving on the page', async (t) => {
       assert.ok(await lastKeyPrevented(tab), 'the browser saved the page on Ctrl+S');
       assert.match(byKey.name, namePattern('png'));
       assertSame(decodePng(byKey.bytes), shown, 'the picture of Ctrl+S');
+      // The window's menu: its last entry but one, without the note or the menu in the picture.
+      const byMenu = await download(tab, async () => {
+        for (const key of ['Shift+F10', 'ArrowUp', 'ArrowUp', 'Enter']) await tab.keyboard.press(key);
+      });
+      assert.match(byMenu.name, namePattern('png'));
+      assertSame(decodePng(byMenu.bytes), shown, 'the picture of the menu');
     });
 
     await t.test('the data download is the traces\' table of that moment', async () => {
