@@ -106,11 +106,12 @@ function astabilniMeasureControls(m, canvas, clientPixel, presses, announce, aft
 
   // A cursor dragged is said once, when the press ends.
   let told = null, moved = false;
+  // Most ticks change nothing here, and then nothing is made.
   function update() {
-    const s = state();
-    if (told !== null && s.every((v, i) => v === told[i]) && !(moved && presses.holder === null)) {
-      return;
-    }
+    const at = m._astabilni_measure_state() >> 2;
+    if (told !== null && !(moved && presses.holder === null) &&
+        told.every((v, i) => v === m.HEAP32[at + i])) return;
+    const s = Array.from(m.HEAP32.subarray(at, at + 6));
     measure.setAttribute('aria-pressed', s[0] === 1 ? 'true' : 'false');
     if (told !== null && s[0] !== told[0]) {
       moved = false;
