@@ -73,8 +73,10 @@ enum class TTextId {
     // The characters that the note of saving shows of a place or a reason, which the system
     // words (a folder's name can hold any character): the others are shown as '?'.
     SaveNoteCharacters,
+    // Why a save in a web page failed: the page could not hand the file to the browser.
+    DownloadFailed,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SaveNoteCharacters) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::DownloadFailed) + 1;
 
 // The languages of the window; Czech, the design's, unless the user chose another.
 enum class TLanguage { Czech, Slovak, English };
@@ -155,6 +157,8 @@ constexpr std::array<TRow, TextCount> kTexts{{
      "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ",
      " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz"
      "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ"},
+    {"stahování se nepodařilo spustit", "sťahovanie sa nepodarilo spustiť",
+     "the download could not be started"},
 }};
 
 // Every text has its words in every language: a row or an entry missing from the table would

@@ -6,6 +6,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -23,13 +24,17 @@ std::int32_t takenDamage[1 + 4 * ui::TDamageRegion::Capacity] = {};
 std::int32_t canvasSize[2] = {0, 0};
 // Left, top, right and bottom of the rectangle handed over by astabilni_focus_bounds.
 std::int32_t focusBounds[4] = {0, 0, 0, 0};
+// What astabilni_measure_state hands over (TWebSession::MeasureState).
+std::array<std::int32_t, 6> measureState = {};
 
 // The keys that the page passes on, by the numbers it uses: Tab moves the page's own focus.
 constexpr ui::TKey PageKeys[] = {
-    ui::TKey::Space,  ui::TKey::Return, ui::TKey::Up,     ui::TKey::Down,
-    ui::TKey::Prior,  ui::TKey::Next,   ui::TKey::P,      ui::TKey::Pause,
-    ui::TKey::Left,   ui::TKey::Right,  ui::TKey::Period, ui::TKey::Comma,
-    ui::TKey::Escape, ui::TKey::Menu,   ui::TKey::Home,   ui::TKey::End};
+    ui::TKey::Space,  ui::TKey::Return, ui::TKey::Up,     ui::TKey::Down, ui::TKey::Prior,
+    ui::TKey::Next,   ui::TKey::P,      ui::TKey::Pause,  ui::TKey::Left, ui::TKey::Right,
+    ui::TKey::Period, ui::TKey::Comma,  ui::TKey::Escape, ui::TKey::Menu, ui::TKey::Home,
+    ui::TKey::End,    ui::TKey::M,      ui::TKey::S,      ui::TKey::E};
+// Added to a key's number: held with Shift, with Ctrl.
+constexpr int ShiftFlag = 256, CtrlFlag = 512;
 
 } // namespace
 
@@ -71,17 +76,45 @@ EMSCRIPTEN_KEEPALIVE void astabilni_release(int x, int y, double now) {
     if (session) session->ReleaseAt(x, y, now);
 }
 
+// The pointer moved to (x, y) while the canvas holds its press: a cursor of measuring that the
+// press took follows it.
+EMSCRIPTEN_KEEPALIVE void astabilni_move(int x, int y, double now) {
+    if (session) session->MoveTo(x, y, now);
+}
+
 EMSCRIPTEN_KEEPALIVE void astabilni_cancel_press(double now) {
     if (session) session->CancelPress(now);
 }
 
 // A key on the element of the focused control: key is 0 Space, 1 Return, 2 Up, 3 Down,
 // 4 Page Up, 5 Page Down; or on the page: 6 P, 7 Pause, 8 Left, 9 Right, 10 ".", 11 ",",
-// 12 Escape, 13 the menu key (or Shift+F10); on a spin button again: 14 Home, 15 End;
-// anything else is ignored.
+// 12 Escape, 13 the menu key (or Shift+F10); on a spin button again: 14 Home, 15 End; on the
+// page again: 16 M, 17 S, 18 E. Held with Shift the number is 256 more, with Ctrl 512 more
+// (Shift+Left moves measuring's cursor 1, Ctrl+S saves the picture); anything else is ignored.
 EMSCRIPTEN_KEEPALIVE void astabilni_key(int key, int down, double now) {
-    if (!session || key < 0 || key >= static_cast<int>(std::size(PageKeys))) return;
-    session->KeyAt({PageKeys[key]}, down != 0, now);
+    const int index = key & ~(ShiftFlag | CtrlFlag);
+    if (!session || index < 0 || index >= static_cast<int>(std::size(PageKeys))) return;
+    session->KeyAt({PageKeys[index], (key & ShiftFlag) != 0, (key & CtrlFlag) != 0}, down != 0,
+                   now);
+}
+
+// The page's measuring button: on (1) or off (0). Returns 1 when the mode changed.
+EMSCRIPTEN_KEEPALIVE int astabilni_measure(int on, double now) {
+    return session && session->SetMeasuring(on != 0, now) ? 1 : 0;
+}
+
+// The measuring mode's state at the returned address as 32-bit integers: on (0 or 1), cursor 1's
+// and cursor 2's point (1 the oldest to 280 the newest), the time between them in tenths of a
+// second, and T1's and T2's last complete conducting time in ticks (-1: none yet).
+EMSCRIPTEN_KEEPALIVE const std::int32_t* astabilni_measure_state() {
+    measureState = session ? session->MeasureState() : std::array<std::int32_t, 6>{};
+    return measureState.data();
+}
+
+// The page's buttons of saving: 0 the picture as the canvas shows it, 1 the traces' data, as a
+// download (Module.astabilniDownload). Returns 1 when it was handed to the browser.
+EMSCRIPTEN_KEEPALIVE int astabilni_save(int what, double now) {
+    return session && session->Save(what, now) ? 1 : 0;
 }
 
 // A right-click at (x, y): the window's context menu.

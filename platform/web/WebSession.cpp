@@ -17,10 +17,12 @@ TWebSession::TWebSession(double now) : presenter_(form_.ClientWidth(), form_.Cli
         if (tick) tick(sender);
     };
     form_.SetPresenter(&presenter_);
+    form_.SetSaver(&saver_);
     presenter_.PresentAll(form_.Frame());
 }
 
 TWebSession::~TWebSession() {
+    form_.SetSaver(nullptr);
     form_.SetPresenter(nullptr);
 }
 
@@ -38,6 +40,11 @@ void TWebSession::PressAt(int x, int y, double now) {
 void TWebSession::ReleaseAt(int x, int y, double now) {
     RunTimers(now);
     form_.ReleaseAt(x, y);
+}
+
+void TWebSession::MoveTo(int x, int y, double now) {
+    RunTimers(now);
+    form_.MoveTo(x, y);
 }
 
 void TWebSession::CancelPress(double now) {
@@ -62,6 +69,26 @@ bool TWebSession::PauseAction(int action, double now) {
     default:
         return false;
     }
+}
+
+bool TWebSession::SetMeasuring(bool on, double now) {
+    RunTimers(now);
+    if (form_.Measuring() == on) return false;
+    form_.SetMeasuring(on);
+    return true;
+}
+
+std::array<std::int32_t, 6> TWebSession::MeasureState() const {
+    const sim::TConduction& conduction = form_.Conduction();
+    return {form_.Measuring() ? 1 : 0, form_.Cursor(0),    form_.Cursor(1),
+            form_.DeltaTenths(),       conduction.Last[0], conduction.Last[1]};
+}
+
+bool TWebSession::Save(int what, double now) {
+    RunTimers(now);
+    if (what == 0) return form_.SavePicture();
+    if (what == 1) return form_.SaveData();
+    return false;
 }
 
 void TWebSession::RunTimers(double now) {

@@ -6,7 +6,9 @@
 
 #include "app/astabilni_obvod.h"
 #include "platform/web/WebPresenter.h"
+#include "platform/web/WebSaver.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ public:
 
     void PressAt(int x, int y, double now);
     void ReleaseAt(int x, int y, double now);
+    // The pointer moved with the press held: a measuring cursor follows it.
+    void MoveTo(int x, int y, double now);
     // The page lost the pointer (hidden, left for another tab or window): a press under way
     // ends without its action.
     void CancelPress(double now);
@@ -38,6 +42,15 @@ public:
         return (form_.Facts().Running() ? 1 : 0) | (form_.Paused() ? 2 : 0) |
                (form_.Paused() && form_.StepsBack() > 0 ? 4 : 0);
     }
+    // The measuring mode, from the page's button: on or off; whether it changed.
+    bool SetMeasuring(bool on, double now);
+    // What the page's measuring button and its announcements need: whether the mode is on, the
+    // two cursors' points (1 to 280), the time between them in tenths of a second, and the
+    // transistors' last complete conducting times in ticks (-1: none yet), T1's and T2's.
+    std::array<std::int32_t, 6> MeasureState() const;
+    // The page's buttons of saving: 0 the picture, 1 the traces' data, each as a download
+    // (TWebSaver); whether it was handed to the browser. The window says so for a few seconds.
+    bool Save(int what, double now);
     // A key pressed or released on the page's element for the focused control.
     void KeyAt(ui::TKeyStroke stroke, bool down, double now);
     // The focus follows the page's own elements: index into the focus order, or -1 for none.
@@ -84,6 +97,7 @@ private:
     void ReadAccessibleValues(TAccessibleValues& values) const;
     app::TForm1 form_;
     TWebPresenter presenter_;
+    TWebSaver saver_{presenter_, form_.Facts()};
     std::int64_t timer1Ticks_ = 0;
     TAccessibleValues told_;
     TAccessibleValues read_;

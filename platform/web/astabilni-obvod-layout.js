@@ -16,6 +16,7 @@ function astabilniLayout(designWidth, designHeight) {
   const heading = document.querySelector('h1');
   const bar = document.getElementById('bar');
   const fullScreen = document.getElementById('fullscreen');
+  const tools = document.getElementById('tools');
   const narrowWidth = 600;
 
   // The program's choice of the canvas's device pixels for the room it gets (width and height
@@ -32,7 +33,29 @@ function astabilniLayout(designWidth, designHeight) {
     return element.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
   }
 
+  // Measuring's and saving's buttons stand out of the flow, so that the canvas keeps the size
+  // it has without them: in the heading's line, else beside the large tap targets under the
+  // canvas; only where neither has room, at the end of the bar, where they may take a row
+  // more than the room counted for it and the page scrolls to them.
   function layout() {
+    tools.className = 'top';
+    tools.style.left = tools.style.top = '';
+    place();
+    const words = document.createRange();
+    words.selectNodeContents(heading);
+    if (words.getBoundingClientRect().width + 12 + tools.offsetWidth <= main.offsetWidth) return;
+    if (!taps.hidden && !content.classList.contains('side')) {
+      tools.className = 'aside';
+      const left = taps.offsetLeft + taps.offsetWidth + 12;
+      Object.assign(tools.style, { left: `${left}px`, top: `${taps.offsetTop}px` });
+      if (left + tools.offsetWidth <= main.offsetWidth &&
+          tools.offsetHeight <= taps.offsetHeight) return;
+      tools.style.left = tools.style.top = '';
+    }
+    tools.className = '';
+  }
+
+  function place() {
     const ratio = window.devicePixelRatio || 1;
     const body = getComputedStyle(document.body);
     const padX = parseFloat(body.paddingLeft) + parseFloat(body.paddingRight);

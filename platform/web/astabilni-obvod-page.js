@@ -76,12 +76,13 @@
     }
     // After every event: the changed pixels, the next deadline, and what assistive
     // technology is told.
-    let accessible = null, pausing = null;
+    let accessible = null, pausing = null, measuring = null;
     function afterEvent() {
       present();
       schedule();
       if (accessible !== null) accessible.update();
       if (pausing !== null) pausing.update();
+      if (measuring !== null) measuring.update();
     }
 
     // The client pixel under a pointer, also when the page shows the canvas scaled.
@@ -184,6 +185,9 @@
     });
 
     accessible = astabilniAccessibleControls(m, afterEvent, presses);
+    // Before pausing's keys: while measuring, Shift or Ctrl with the arrows move a cursor.
+    measuring = astabilniMeasureControls(m, canvas, clientPixel, presses, accessible.announce,
+                                         afterEvent);
     pausing = astabilniPauseControls(m, canvas, clientPixel, afterEvent);
     // The canvas takes the device pixels the program chose for the room, and the picture is
     // drawn there whole.

@@ -12,9 +12,10 @@
 function astabilniPauseControls(m, canvas, clientPixel, afterEvent) {
   // The numbers of the keys as the program takes them (astabilni_key).
   const keyNumbers = { Enter: 1, ArrowUp: 2, ArrowDown: 3, p: 6, P: 6, Pause: 7, ArrowLeft: 8,
-                       ArrowRight: 9, '.': 10, ',': 11, Escape: 12, ContextMenu: 13 };
+                       ArrowRight: 9, '.': 10, ',': 11, Escape: 12, ContextMenu: 13, m: 16,
+                       M: 16 };
   // Keys whose repeat must not act again: a held P would pause and resume by turns.
-  const once = new Set([6, 7, 12, 13]);
+  const once = new Set([6, 7, 12, 13, 16]);
   const pause = document.getElementById('pause');
   const stepBack = document.getElementById('step-back');
   const stepForward = document.getElementById('step-forward');

@@ -20,8 +20,10 @@ const page = 'astabilni-obvod.html';
 const { clientWidth, clientHeight, tickMs, assertSame, ticks, waitForTicks, openPage,
         launchChromium } = lib;
 // Small enough to send by mail or to upload to a learning platform. The lesson's additions
-// (pausing, the context menu and the characters of their texts) took it past 300 KB.
-const maxPageBytes = 384 * 1024;
+// (pausing, the context menu and the characters of their texts) took it past 300 KB; the
+// Slovak and English texts and the note of saving, which may name any file in the letters of
+// both languages, past 384 KB.
+const maxPageBytes = 448 * 1024;
 
 // Client pixels of the controls the test presses, and areas it watches.
 const start = { x: 56, y: 20 }; // Panel2, START/STOP

@@ -232,8 +232,9 @@ test('the live region answers START and each switching, never more often than it
         assert.ok(record.said[i].at - record.said[i - 1].at >= 1500, JSON.stringify(record.said));
       }
 
-      // Slow motion on and off.
-      for (let i = 0; i < 5; ++i) await tab.keyboard.press('Shift+Tab');
+      // Slow motion on and off: back past the page's buttons (measuring's and saving's three,
+      // Klávesy, Popis stavu, Celá obrazovka; pausing's are off while stopped).
+      for (let i = 0; i < 8; ++i) await tab.keyboard.press('Shift+Tab');
       await tab.keyboard.press('Enter');
       await waitForSaid(tab, 6);
       assert.deepEqual((await liveTexts(tab, context))[''],
@@ -312,8 +313,9 @@ test('? lists every key of the page in Czech and Escape closes the list', async 
       (row) => row.cells[0].textContent));
     assert.deepEqual(keys, ['Tab, Shift+Tab', 'Mezerník nebo Enter', 'Šipka nahoru nebo Page Up',
                             'Šipka dolů nebo Page Down', 'Home', 'End', 'P nebo Pause',
-                            'Šipka vpravo nebo tečka', 'Šipka vlevo nebo čárka',
-                            'Shift+F10 nebo klávesa nabídky', 'Alt+P', '?',
+                            'Šipka vpravo nebo tečka', 'Šipka vlevo nebo čárka', 'M',
+                            'Shift+šipka vlevo nebo vpravo, Ctrl+šipka vlevo nebo vpravo',
+                            'Ctrl+S, Ctrl+E', 'Shift+F10 nebo klávesa nabídky', 'Alt+P', '?',
                             'Escape']);
     await tab.screenshot({ path: join(workDir, 'keys.png') });
     // Keys of the page do nothing behind the list.
