@@ -63,8 +63,17 @@ enum class TTextId {
     CsvTime,
     CsvRow,
     CsvSupply,
+    // The Save As dialog of Windows: the kinds of file it offers, and why a save failed.
+    SaveFilterPicture,
+    SaveFilterData,
+    SaveNoFolder,
+    SaveFolderReadOnly,
+    SaveFileInUse,
+    SaveDiskFull,
+    SaveSystemError, // followed by the system's error code
+    SaveDialogFailed,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::CsvSupply) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SaveDialogFailed) + 1;
 
 namespace detail {
 constexpr std::array<std::string_view, TextCount> kCzech{
@@ -119,6 +128,15 @@ constexpr std::array<std::string_view, TextCount> kCzech{
     "čas [s]",
     " (řádek)",
     " (U_cc)",
+    // The Save As dialog.
+    "Obrázek PNG (*.png)",
+    "Data CSV (*.csv)",
+    "složka neexistuje",
+    "do složky nelze zapisovat",
+    "soubor je otevřený v jiném programu nebo jen pro čtení",
+    "disk je plný",
+    "chyba systému č. ",
+    "okno Uložit jako se nepodařilo otevřít",
 };
 
 // Every text has its words: a row missing from the table would show nothing.
