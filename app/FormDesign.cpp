@@ -176,6 +176,11 @@ ui::TFont CursorValueFont(int cursor) {
     return {TFontName::MSSansSerif, 11, true, false, TCharset::EastEurope, CursorColors[cursor]};
 }
 
+ui::TFont SaveNoteFont(bool failed) {
+    return {TFontName::MSSansSerif,          13, false, false, TCharset::EastEurope,
+            failed ? ui::clRed : ui::clBlack};
+}
+
 ui::TFont MenuFont() {
     return {TFontName::MSSansSerif, 13, false, false, TCharset::EastEurope};
 }

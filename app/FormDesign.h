@@ -90,6 +90,15 @@ constexpr ui::TColor CursorColors[2] = {ui::Rgb(200, 0, 160), ui::Rgb(0, 140, 0)
 ui::TFont MeasureFont();
 ui::TFont CursorValueFont(int cursor);
 
+// The note that says for a few seconds where a picture or the data went, or why it could not
+// be saved: in the white gap between the schematic and the plots, right of Panel1, as wide as
+// that gap reaches; black for a save, red for a failure.
+constexpr int SaveNoteLeft = 120;
+constexpr int SaveNoteTop = 250;
+constexpr int SaveNoteRight = 612;
+constexpr int SaveNoteMilliseconds = 5000;
+ui::TFont SaveNoteFont(bool failed);
+
 // The controls that Tab visits, in order: top to bottom down the parameter panel.
 std::span<const std::string_view> FocusOrder();
 

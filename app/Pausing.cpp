@@ -58,7 +58,7 @@ bool TForm1::StepBack() {
 }
 
 bool TForm1::FormKeyDown(const ui::TKeyStroke& stroke) {
-    if (MeasureKey(stroke)) return true;
+    if (MeasureKey(stroke) || SaveKey(stroke)) return true;
     if (stroke.Ctrl) return false;
     switch (stroke.Key) {
     case ui::TKey::P:
@@ -100,6 +100,7 @@ void TForm1::OpenMenu(int x, int y) {
     entries.push_back(
         {std::string(Text(measuring_ ? TTextId::MenuMeasureEnd : TTextId::MenuMeasure)),
          std::string(Text(TTextId::KeyMeasure)), true, [this] { SetMeasuring(!measuring_); }});
+    AddSaveEntries(entries);
     menu_.Open(std::move(entries), x, y, ClientWidth(), ClientHeight());
 }
 

@@ -61,12 +61,20 @@ std::vector<TShownText> EveryShownText() {
     for (const TTextId id :
          {TTextId::MenuPause, TTextId::MenuResume, TTextId::MenuStepForward, TTextId::MenuStepBack,
           TTextId::KeyPause, TTextId::KeyStepForward, TTextId::KeyStepBack, TTextId::MenuMeasure,
-          TTextId::MenuMeasureEnd, TTextId::KeyMeasure})
+          TTextId::MenuMeasureEnd, TTextId::KeyMeasure, TTextId::MenuSavePicture,
+          TTextId::MenuSaveData, TTextId::KeySavePicture, TTextId::KeySaveData})
         shown.push_back({MenuFont(), std::string(Text(id))});
     for (const TTextId id :
          {TTextId::MeasureDelta, TTextId::MeasureScale, TTextId::ConductedT1, TTextId::ConductedT2,
           TTextId::NotYet, TTextId::ModelFormula, TTextId::FormulaTail, TTextId::MeasureDigits})
         shown.push_back({MeasureFont(), std::string(Text(id))});
+    // The note of saving: its words, and whatever the system says of the place or the reason,
+    // in the characters that the note keeps (app/SaveNote.h), with "..." where it is cut.
+    for (const bool failed : {false, true}) {
+        for (const TTextId id :
+             {TTextId::SavedNote, TTextId::SaveFailed, TTextId::SaveNoteCharacters})
+            shown.push_back({SaveNoteFont(failed), std::string(Text(id))});
+    }
     for (const int cursor : {0, 1})
         shown.push_back({CursorValueFont(cursor), std::string(Text(TTextId::MeasureDigits))});
     for (const THalfLabels& half : kHalves)

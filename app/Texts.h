@@ -63,6 +63,9 @@ enum class TTextId {
     CsvTime,
     CsvRow,
     CsvSupply,
+    // The characters that the note of saving shows of a place or a reason, which the system
+    // words (a folder's name can hold any character): the others are shown as '?'.
+    SaveNoteCharacters,
     // The Save As dialog of Windows: the kinds of file it offers, and why a save failed.
     SaveFilterPicture,
     SaveFilterData,
@@ -128,6 +131,9 @@ constexpr std::array<std::string_view, TextCount> kCzech{
     "čas [s]",
     " (řádek)",
     " (U_cc)",
+    // The note's characters: printable ASCII and the letters of Czech and Slovak.
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz"
+    "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ",
     // The Save As dialog.
     "Obrázek PNG (*.png)",
     "Data CSV (*.csv)",

@@ -217,6 +217,7 @@ private:
         note.SetVisible(false);
         form_.Panel4->InsertControl(note);
         MakeMeasuringControls();
+        form_.MakeSaveNote();
         form_.menu_.SetFont(MenuFont());
         form_.menu_.SetVisible(false);
         form_.InsertControl(form_.menu_);

@@ -7,6 +7,7 @@
 #include "app/FormDesign.h"
 #include "app/Moment.h"
 #include "app/RunHistory.h"
+#include "app/Saving.h"
 #include "app/ShownFacts.h"
 #include "app/Texts.h"
 #include "assets/Pictures.h"
@@ -133,6 +134,17 @@ public:
     // The time between the cursors in tenths of a second.
     int DeltaTenths() const;
 
+    // Keeping a picture of the window (as it shows it now) and the traces' data (app::TracesCsv)
+    // where the platform's saver puts them; nullptr, the default, offers neither, in the menu
+    // or by Ctrl+S and Ctrl+E. The saver must outlive the form or be set to nullptr first.
+    void SetSaver(ISaver* saver) { saver_ = saver; }
+    bool CanSave() const { return saver_ != nullptr; }
+    // Each asks the saver and shows its outcome for a few seconds (none if the user cancelled);
+    // true when it was saved. Each is an event of its own.
+    bool SavePicture();
+    bool SaveData();
+    const ui::TLabel& SaveNote() const { return saveNote_; }
+
     // Opens the context menu at (x, y) of the client area.
     void OpenMenu(int x, int y);
     const ui::TContextMenu& Menu() const { return menu_; }
@@ -186,6 +198,11 @@ private:
     void ShowMeasure();
     bool MeasureKey(const ui::TKeyStroke& stroke);
     void EndPause();
+    bool SaveKey(const ui::TKeyStroke& stroke);
+    void AddSaveEntries(std::vector<ui::TContextMenu::TEntry>& entries);
+    bool ShowSaveOutcome(const TSaveOutcome& outcome);
+    void HideSaveNote();
+    void MakeSaveNote();
     // Draws plot number plot (0 for PaintBox1): the trace of that row of sim::TraceTable.
     void PaintPlot(std::size_t plot);
     ui::TPaintBox* PlotBox(std::size_t plot) const;
@@ -218,6 +235,9 @@ private:
     bool measureUsed_ = false;
     bool paused_ = false;
     bool pauseUsed_ = false;
+    ISaver* saver_ = nullptr;
+    ui::TLabel saveNote_{"SaveNote"};
+    std::unique_ptr<ui::TTimer> saveNoteTimer_;
     sim::TConduction conduction_;
 };
 

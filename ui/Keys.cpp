@@ -13,7 +13,7 @@ struct TKeyNames {
     std::array<std::string_view, 3> Names;
 };
 
-constexpr std::array<TKeyNames, 23> kKeyNames{{
+constexpr std::array<TKeyNames, 25> kKeyNames{{
     {TKey::Tab, {"Tab"}},
     {TKey::Space, {"space"}},
     {TKey::Return, {"Return", "Enter", "KP_Enter"}},
@@ -37,6 +37,8 @@ constexpr std::array<TKeyNames, 23> kKeyNames{{
     {TKey::F10, {"F10"}},
     {TKey::Menu, {"Menu"}},
     {TKey::M, {"m"}},
+    {TKey::S, {"s"}},
+    {TKey::E, {"e"}},
 }};
 
 bool SameLetters(std::string_view a, std::string_view b) {

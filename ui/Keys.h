@@ -37,6 +37,9 @@ enum class TKey {
     Menu,
     // The measuring mode.
     M,
+    // Saving a picture (with Ctrl: S) and the data (with Ctrl: E).
+    S,
+    E,
     // A spin control's least and greatest value.
     Home,
     End,
@@ -54,7 +57,7 @@ struct TKeyStroke {
 // The backends drop the repeats of the others.
 constexpr bool RepeatActs(TKey key) {
     return key != TKey::P && key != TKey::Pause && key != TKey::Menu && key != TKey::F10 &&
-           key != TKey::Escape && key != TKey::M;
+           key != TKey::Escape && key != TKey::M && key != TKey::S && key != TKey::E;
 }
 
 // The key named, e.g. "Tab", "Shift+Tab", "space", "ctrl+plus"; nothing for an unknown name or
