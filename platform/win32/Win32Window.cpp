@@ -90,6 +90,12 @@ std::optional<ui::TKey> KeyOf(WPARAM key) {
         return ui::TKey::F11;
     case 'P':
         return ui::TKey::P;
+    case 'M':
+        return ui::TKey::M;
+    case 'S':
+        return ui::TKey::S;
+    case 'E':
+        return ui::TKey::E;
     case VK_PAUSE:
         return ui::TKey::Pause;
     case VK_LEFT:

@@ -5,6 +5,7 @@
 // that started it, else into a message box; a failure at start-up is shown in a message box.
 #include "app/CommandLine.h"
 #include "app/astabilni_obvod.h"
+#include "platform/win32/Win32Saver.h"
 #include "platform/win32/Win32Window.h"
 
 #include <windows.h>
@@ -132,10 +133,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     app::TForm1 form;
     platform::TWin32Window window(form);
     window.SetShownFacts(form.Facts());
+    platform::TWin32Saver saver(window);
+    form.SetSaver(&saver);
     if (!window.Open(instance, designLeft, designTop)) {
         const std::string text = "Astabilní obvod se nepodařilo spustit: " + window.Error();
         MessageBoxW(nullptr, Widen(text).c_str(), kCaption, MB_OK | MB_ICONERROR);
         return 1;
     }
-    return window.RunEventLoop();
+    const int status = window.RunEventLoop();
+    form.SetSaver(nullptr);
+    return status;
 }
