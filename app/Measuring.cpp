@@ -123,8 +123,18 @@ bool TForm1::InterceptPress(int x, int y) {
     const int point = (x - PlotsLeft + 1) / 2;
     if (point < 1 || point > sim::TracePoints) return false;
     const int k = std::abs(point - cursors_[0]) <= std::abs(point - cursors_[1]) ? 0 : 1;
+    dragged_ = k;
     MoveCursor(k, point);
     return true;
+}
+
+// The cursor follows the pointer along the time axis, also above, below or beside the plots
+// (to the first or the last point), as a slider's knob does; it stays the one pressed even
+// where it passes the other.
+void TForm1::InterceptedMove(int x, int /*y*/) {
+    if (!measuring_) return;
+    const int point = std::clamp((x - PlotsLeft + 1) / 2, 1, sim::TracePoints);
+    if (point != cursors_[static_cast<std::size_t>(dragged_)]) MoveCursor(dragged_, point);
 }
 
 } // namespace app

@@ -138,7 +138,7 @@ public:
     // where the platform's saver puts them; nullptr, the default, offers neither, in the menu
     // or by Ctrl+S and Ctrl+E. The saver must outlive the form or be set to nullptr first.
     void SetSaver(ISaver* saver) { saver_ = saver; }
-    bool CanSave() const { return saver_ != nullptr; }
+    ISaver* Saver() const { return saver_; }
     // Each asks the saver and shows its outcome for a few seconds (none if the user cancelled);
     // true when it was saved. Each is an event of its own.
     bool SavePicture();
@@ -164,6 +164,7 @@ public:
 protected:
     bool FormKeyDown(const ui::TKeyStroke& stroke) override;
     bool InterceptPress(int x, int y) override;
+    void InterceptedMove(int x, int y) override;
     void ContextMenuAt(int x, int y) override;
 
 private:
@@ -231,6 +232,8 @@ private:
     // The values at the cursors: plot by plot, cursor 1's and cursor 2's.
     std::array<ui::TLabel*, 2 * sim::TraceCount> cursorValues_{};
     std::array<int, 2> cursors_{140, 280};
+    // The cursor that a press on the plots took, which moves with the pointer until release.
+    int dragged_ = 0;
     bool measuring_ = false;
     bool measureUsed_ = false;
     bool paused_ = false;

@@ -41,8 +41,13 @@ void Apply(ui::TForm& form, const TCommand& c) {
     case TCommandKind::RightClick:
         form.ContextClickAt(c.X, c.Y);
         break;
+    case TCommandKind::Move:
+        form.MoveTo(c.X, c.Y);
+        break;
     case TCommandKind::Skip:
     case TCommandKind::Png:
+    case TCommandKind::Csv:
+    case TCommandKind::SaveTo:
     case TCommandKind::State:
     case TCommandKind::Pause:
     case TCommandKind::Resume:

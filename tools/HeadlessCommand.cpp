@@ -138,6 +138,12 @@ std::string CommandLine(const TCommand& c) {
         return "advance " + std::to_string(c.Milliseconds);
     case TCommandKind::Png:
         return "png " + c.Path;
+    case TCommandKind::Csv:
+        return "csv " + c.Path;
+    case TCommandKind::SaveTo:
+        return "saveto " + c.Path;
+    case TCommandKind::Move:
+        return point("move");
     case TCommandKind::State:
         return "state";
     case TCommandKind::RightClick:
@@ -176,6 +182,7 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
     if (name == "click") return ParsePoint(TCommandKind::Click, w, width, height);
     if (name == "press") return ParsePoint(TCommandKind::Press, w, width, height);
     if (name == "release") return ParsePoint(TCommandKind::Release, w, width, height);
+    if (name == "move") return ParsePoint(TCommandKind::Move, w, width, height);
     if (name == "key") return ParseKey(TCommandKind::Key, w);
     if (name == "keydown") return ParseKey(TCommandKind::KeyDown, w);
     if (name == "keyup") return ParseKey(TCommandKind::KeyUp, w);
@@ -215,11 +222,18 @@ std::variant<TCommand, TParseError> ParseCommand(std::string_view line, int widt
         c.Kind = kind;
         return c;
     }
-    if (name == "png") {
-        const std::string_view path = Trim(text.substr(3));
-        if (path.empty()) return TParseError{"png", "expects a file name"};
+    // A path is the rest of the line, spaces inside it and all.
+    constexpr std::pair<std::string_view, TCommandKind> withPath[] = {
+        {"png", TCommandKind::Png}, {"csv", TCommandKind::Csv}, {"saveto", TCommandKind::SaveTo}};
+    for (const auto& [word, kind] : withPath) {
+        if (name != word) continue;
+        const std::string_view path = Trim(text.substr(word.size()));
+        if (path.empty())
+            return TParseError{std::string(word), kind == TCommandKind::SaveTo
+                                                      ? "expects a folder name"
+                                                      : "expects a file name"};
         TCommand c;
-        c.Kind = TCommandKind::Png;
+        c.Kind = kind;
         c.Path = std::string(path);
         return c;
     }

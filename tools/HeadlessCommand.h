@@ -1,5 +1,7 @@
 // The command language of the headless driver, one command a line:
 //   click X Y | press X Y | release X Y   a left-button event at client pixel (X, Y)
+//   move X Y                              the pointer moved to (X, Y) with the left button
+//                                         held (a cursor being dragged follows it)
 //   key NAME | keydown NAME | keyup NAME  a key pressed and released, pressed, or released
 //                                         (Tab, Shift+Tab, space, Return, Up, Down, Prior,
 //                                         Next, Home, End, Ctrl+plus, Ctrl+minus, Ctrl+0, F11)
@@ -10,6 +12,11 @@
 //                                         the traces (1 the oldest, 280 the newest)
 //   advance MS                            move the virtual clock on by MS milliseconds
 //   png FILE                              write the client area as a PNG
+//   csv FILE                              write the traces' table as "Uložit data" does
+//   saveto DIR                            from now on "Uložit obrázek" and "Uložit data"
+//                                         (Ctrl+S, Ctrl+E, the menu) write into the folder
+//                                         DIR, named by the virtual clock's date and time
+//                                         from 1970-01-01; until then they save nothing
 //   scale S                               from now on png writes the client area as a window
 //                                         shows it at scale S (0.25 to 8, a decimal point:
 //                                         1.75); click X Y stays in design pixels
@@ -45,6 +52,9 @@ enum class TCommandKind {
     Measure,
     Cursor,
     Scale,
+    Move,
+    Csv,
+    SaveTo,
 };
 
 struct TCommand {

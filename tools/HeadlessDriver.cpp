@@ -1,10 +1,12 @@
 #include "tools/HeadlessDriver.h"
 
 #include "app/Abridged.h"
+#include "app/TracesCsv.h"
 #include "tools/FormDriving.h"
 #include "tools/HeadlessCommand.h"
 #include "tools/StateJson.h"
 #include "ui/PngWriter.h"
+#include "ui/WholeFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,6 +32,25 @@ int StreamFailure(std::ostream& err, const char* what, int error) {
 
 } // namespace
 
+THeadlessDriver::~THeadlessDriver() {
+    if (form_.Saver() == &saver_) form_.SetSaver(nullptr);
+}
+
+app::TSaveOutcome THeadlessDriver::TSaver::SavePicture() {
+    return folder_ ? folder_->SavePicture() : app::TSaveOutcome{};
+}
+
+app::TSaveOutcome THeadlessDriver::TSaver::SaveData(std::string_view csv) {
+    return folder_ ? folder_->SaveData(csv) : app::TSaveOutcome{};
+}
+
+// The names come from the virtual clock, so a session names its files the same every time.
+void THeadlessDriver::TSaver::SaveTo(const std::string& folder) {
+    folder_.emplace(
+        platform::TSaveFolders{folder, folder}, [this] { return driver_.Picture(); },
+        [this] { return platform::StampAfter(driver_.form_.Timers().Now() / 1000); });
+}
+
 std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLineNumber lineNumber) {
     goesOn_ = false;
     const auto parsed = ParseCommand(line, form_.ClientWidth(), form_.ClientHeight());
@@ -46,6 +67,16 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
             return Message(lineNumber, "png",
                            "cannot write " + app::Abridged(c.Path) + ": " + *reason);
         }
+    } else if (c.Kind == TCommandKind::Csv) {
+        const std::string csv = app::TracesCsv(form_.Traces);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(csv.data());
+        if (const auto reason = ui::WriteWholeFile(c.Path, {bytes, csv.size()})) {
+            return Message(lineNumber, "csv",
+                           "cannot write " + app::Abridged(c.Path) + ": " + *reason);
+        }
+    } else if (c.Kind == TCommandKind::SaveTo) {
+        saver_.SaveTo(c.Path);
+        OfferSaving();
     } else if (c.Kind == TCommandKind::State) {
         out_ << StateJson(form_) << '\n';
     } else if (!Apply(form_, c)) {
@@ -60,13 +91,12 @@ std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLine
 }
 
 // The frame as it is, or as a window shows it at the scale set.
+ui::TBitmap THeadlessDriver::Picture() const {
+    return scaled_ ? platform::PictureAsShown(form_.Frame(), scaler_.Scale()) : form_.Frame();
+}
+
 std::optional<std::string> THeadlessDriver::WritePicture(const std::string& path) {
-    const platform::TFrameScale& scale = scaler_.Scale();
-    if (!scaled_ || scale.WholeFactor() == 1) return ui::WritePng(form_.Frame(), path);
-    ui::TBitmap picture(scale.Width, scale.Height);
-    scaler_.Draw(form_.Frame(), form_.Frame().Rect(), {},
-                 {picture.Row(0), scale.Width * 4, scale.Width, scale.Height});
-    return ui::WritePng(picture, path);
+    return ui::WritePng(Picture(), path);
 }
 
 int THeadlessDriver::Run(std::istream& in, std::ostream& err, TLineNumber firstLine) {

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         (help ? std::cout : std::cerr)
             << "usage: astabilni-headless < commands\n"
                "commands, one a line: click X Y, press X Y, release X Y, key NAME, keydown NAME, "
-               "keyup NAME, advance MS, png FILE, state, scale S\n"
+               "keyup NAME, move X Y, advance MS, png FILE, csv FILE, saveto DIR, state, scale S\n"
                "exit status: 0 at the end of the input, 1 when standard input cannot be read or "
                "standard output not written, 2 at a malformed line or a failed command\n";
         if (help) {
@@ -33,5 +33,8 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     app::TForm1 form;
     tools::THeadlessDriver driver(form, std::cout);
+    // The window offers saving as the desktop window does, so that its menu is the same; it
+    // saves nothing until saveto names a folder.
+    driver.OfferSaving();
     return driver.Run(std::cin, std::cerr);
 }

@@ -62,6 +62,7 @@ void TForm::Created() {
 }
 
 void TForm::DropPress() {
+    intercepted_ = false;
     if (TControl* target = captured_) {
         captured_ = nullptr;
         target->MouseUp(-1, -1, false);
@@ -76,7 +77,10 @@ TRect TForm::PressAt(int x, int y) {
         menu_->Close();
         return EndEvent();
     }
-    if (!MenuOpen() && InterceptPress(x, y)) return EndEvent();
+    if (!MenuOpen() && InterceptPress(x, y)) {
+        intercepted_ = true;
+        return EndEvent();
+    }
     captured_ = ControlAt(*this, x, y);
     if (captured_ != nullptr) {
         const TRect b = captured_->ClientBounds();
@@ -85,7 +89,13 @@ TRect TForm::PressAt(int x, int y) {
     return EndEvent();
 }
 
+TRect TForm::MoveTo(int x, int y) {
+    if (intercepted_) InterceptedMove(x, y);
+    return EndEvent();
+}
+
 TRect TForm::ReleaseAt(int x, int y) {
+    intercepted_ = false;
     if (TControl* target = captured_) {
         captured_ = nullptr;
         const TRect b = target->ClientBounds();

@@ -69,6 +69,9 @@ public:
     // the focused control comes up the same way; the new press then goes to its control.
     TRect PressAt(int x, int y);
     TRect ReleaseAt(int x, int y);
+    // The pointer moved to (x, y) with the left button held: a press that the derived form
+    // took itself (InterceptPress) follows it; the controls take no moves.
+    TRect MoveTo(int x, int y);
     // The window lost the pointer and the keyboard before a release came (another window took
     // the focus or the grab, the window was hidden): a press under way ends without its
     // action, as a release outside its control would, and so does a held key.
@@ -124,6 +127,9 @@ protected:
     virtual void ContextMenuAt(int /*x*/, int /*y*/) {}
     // A press that the derived form takes itself, before any control: true if it did.
     virtual bool InterceptPress(int /*x*/, int /*y*/) { return false; }
+    // The pointer moved while such a press is held (until its release, or until the press
+    // ends without one).
+    virtual void InterceptedMove(int /*x*/, int /*y*/) {}
     // The menu that the form closes on a press outside it and gives the keys while it is open:
     // a child of the form, made by the derived form.
     void SetContextMenu(TContextMenu* menu) { menu_ = menu; }
@@ -142,6 +148,7 @@ private:
     TChangeList changed_{ChangeSlack};
     IPresenter* presenter_ = nullptr;
     TControl* captured_ = nullptr;
+    bool intercepted_ = false;
     TContextMenu* menu_ = nullptr;
     TKeyboardFocus focus_;
 };

@@ -39,6 +39,10 @@ std::vector<unsigned char> Encode(const TPixels& pixels, int width, int height, 
 
 } // namespace
 
+std::vector<unsigned char> EncodePng(const TBitmap& bitmap) {
+    return Encode(bitmap.Pixels(), bitmap.Width(), bitmap.Height(), 3);
+}
+
 std::optional<std::string> WritePng(const TBitmap& bitmap, const std::string& path) {
     const std::vector<unsigned char> png = EncodePng(bitmap);
     if (png.empty()) return "the image cannot be encoded";
@@ -58,10 +62,6 @@ TBitmap ReadPng(const std::string& path) {
     }
     stbi_image_free(data);
     return out;
-}
-
-std::vector<unsigned char> EncodePng(const TBitmap& bitmap) {
-    return Encode(bitmap.Pixels(), bitmap.Width(), bitmap.Height(), 3);
 }
 
 std::vector<unsigned char> EncodePng(const TAlphaBitmap& bitmap) {

@@ -19,7 +19,7 @@ namespace ui {
 std::optional<std::string> WritePng(const TBitmap& bitmap, const std::string& path);
 // Reads an RGB or RGBA PNG (for tests that compare frames); an empty bitmap on failure.
 TBitmap ReadPng(const std::string& path);
-// The RGB PNG of a bitmap, the bytes that WritePng writes; empty if it cannot be encoded.
+// The RGB PNG of a bitmap, as WritePng writes it; empty if it cannot be encoded.
 std::vector<unsigned char> EncodePng(const TBitmap& bitmap);
 // The RGBA PNG of a picture with coverage; empty if it cannot be encoded.
 std::vector<unsigned char> EncodePng(const TAlphaBitmap& bitmap);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace ui {
@@ -22,6 +23,10 @@ namespace fs = std::filesystem;
 
 std::string Reason(int error) {
     return std::strerror(error);
+}
+
+std::error_code Code(int error) {
+    return {error, std::generic_category()};
 }
 
 // write() may take less than it was given, and a signal may interrupt it.
@@ -76,24 +81,30 @@ std::optional<std::string> WriteDirectly(const std::string& path,
     return std::nullopt;
 }
 
-std::optional<std::string> WriteBeside(const std::string& path, const std::optional<fs::perms>& old,
-                                       std::span<const unsigned char> bytes) {
+// The temporary file beside path, written and flushed; its name, or the error.
+std::error_code WriteTemporary(const std::string& path, const std::optional<fs::perms>& old,
+                               std::span<const unsigned char> bytes, std::string& temporary) {
     const fs::path folder = fs::path(path).parent_path();
-    std::string temporary =
-        ((folder.empty() ? fs::path(".") : folder) / ".astabilni-XXXXXX").string();
+    temporary = ((folder.empty() ? fs::path(".") : folder) / ".astabilni-XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return Reason(errno);
-    std::optional<std::string> failure;
-    if (!SetPermissions(fd, old) || !WriteAll(fd, bytes) || !FlushToDisk(fd))
-        failure = Reason(errno);
-    if (::close(fd) != 0 && !failure) failure = Reason(errno);
-    if (!failure) {
-        std::error_code ec;
-        fs::rename(temporary, path, ec);
-        if (ec) failure = ec.message();
-    }
+    if (fd < 0) return Code(errno);
+    std::error_code failure;
+    if (!SetPermissions(fd, old) || !WriteAll(fd, bytes) || !FlushToDisk(fd)) failure = Code(errno);
+    if (::close(fd) != 0 && !failure) failure = Code(errno);
     if (failure) std::remove(temporary.c_str());
     return failure;
+}
+
+std::optional<std::string> WriteBeside(const std::string& path, const std::optional<fs::perms>& old,
+                                       std::span<const unsigned char> bytes) {
+    std::string temporary;
+    if (const std::error_code ec = WriteTemporary(path, old, bytes, temporary))
+        return Reason(ec.value());
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (!ec) return std::nullopt;
+    std::remove(temporary.c_str());
+    return ec.message();
 }
 
 } // namespace
@@ -113,6 +124,36 @@ std::optional<std::string> WriteWholeFile(const std::string& path,
         if (ec) return ec.message();
         return WriteDirectly(path, bytes);
     }
+}
+
+std::error_code WriteNewFile(const std::string& path, std::span<const unsigned char> bytes) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found)
+        return ec ? ec : std::make_error_code(std::errc::file_exists);
+    std::string temporary;
+    if (const std::error_code written = WriteTemporary(path, std::nullopt, bytes, temporary))
+        return written;
+#ifdef _WIN32
+    const int linked = -1;
+    const int linkError = EPERM;
+#else
+    const int linked = ::link(temporary.c_str(), path.c_str());
+    const int linkError = linked == 0 ? 0 : errno;
+#endif
+    std::error_code failure;
+    if (linked != 0) {
+        // A filesystem without links (FAT on a memory stick) says EPERM or ENOTSUP.
+        constexpr int noLinks[] = {EPERM, ENOTSUP, EOPNOTSUPP, ENOSYS};
+        if (std::find(std::begin(noLinks), std::end(noLinks), linkError) == std::end(noLinks)) {
+            failure = Code(linkError);
+        } else if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) {
+            failure = ec ? ec : std::make_error_code(std::errc::file_exists);
+        } else {
+            fs::rename(temporary, path, failure);
+        }
+    }
+    std::remove(temporary.c_str());
+    return failure;
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 namespace ui {
 
@@ -17,5 +18,12 @@ namespace ui {
 // reason ("No space left on device").
 std::optional<std::string> WriteWholeFile(const std::string& path,
                                           std::span<const unsigned char> bytes);
+
+// Writes bytes to path as a new file, whole or not at all as WriteWholeFile does, but never
+// over a file that is there already: then it fails with std::errc::file_exists, and a file
+// that appears meanwhile is kept too (the written file is linked to its name, which fails
+// where the name is taken; where the folder's filesystem has no links, it is renamed there
+// after a last look). Returns the system's error, empty on success.
+std::error_code WriteNewFile(const std::string& path, std::span<const unsigned char> bytes);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/common/FolderSaver.h"
 #include "platform/sdl/DisplayWatch.h"
 #include "platform/sdl/ScreenDensity.h"
 #include "platform/sdl/WindowIdentity.h"
@@ -239,6 +240,10 @@ ui::TRect TSdlWindow::Blit(const ui::TRect& design) {
 }
 
 // The design shown 1:1 from the window's corner.
+ui::TBitmap TSdlWindow::PictureAsShown() const {
+    return platform::PictureAsShown(form_.Frame(), scaler_.Scale());
+}
+
 bool TSdlWindow::ShowsFrameAsItIs() const {
     return scaler_.Scale().WholeFactor() == 1 && scaler_.Scale().Origin == ui::TPoint{0, 0};
 }
@@ -330,6 +335,13 @@ TSdlWindow::TEnd TSdlWindow::RunEventLoop() {
                 // The context menu opens where the right button comes up, as the desktop's do.
                 const ui::TPoint p = scaler_.Scale().ToDesign(event.button.x, event.button.y);
                 form_.ContextClickAt(p.X, p.Y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            // A press that the window took itself (a measuring cursor) follows the pointer.
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
+                const ui::TPoint p = scaler_.Scale().ToDesign(event.motion.x, event.motion.y);
+                form_.MoveTo(p.X, p.Y);
             }
             break;
         case SDL_KEYDOWN:

@@ -57,6 +57,8 @@ public:
     TEnd RunEventLoop();
 
     void Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) override;
+    // The frame as the window shows it now, at its scale: what "Uložit obrázek" keeps.
+    ui::TBitmap PictureAsShown() const;
 
 private:
     bool Create(int left, int top, int factor);

@@ -3,6 +3,7 @@
 #include "app/astabilni_obvod.h"
 #include "platform/sdl/Accessibility.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/UserFolders.h"
 
 #include <cstdio>
 #include <string_view>
@@ -35,10 +36,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", app::kProgramName, window.Error().c_str());
         return 1;
     }
+    // "Uložit obrázek" and "Uložit data" go into the user's pictures and documents folders.
+    platform::TFolderSaver saver(
+        platform::UserSaveFolders(), [&window] { return window.PictureAsShown(); },
+        platform::LocalStamp);
+    form.SetSaver(&saver);
     platform::TAccessibility accessibility(form, form.Facts(), window.Handle());
     window.SetCompanion(&accessibility);
     // Another program may destroy the window; the program then ends as if it had been closed.
-    if (window.RunEventLoop() == platform::TSdlWindow::TEnd::Destroyed)
+    const platform::TSdlWindow::TEnd end = window.RunEventLoop();
+    form.SetSaver(nullptr);
+    if (end == platform::TSdlWindow::TEnd::Destroyed)
         std::fprintf(stderr, "%s: the window was closed by another program\n", app::kProgramName);
     return 0;
 }

@@ -77,12 +77,15 @@ void CheckCommand(const TCommand& c, std::string_view line, int width, int heigh
     case TCommandKind::Press:
     case TCommandKind::Release:
     case TCommandKind::RightClick:
+    case TCommandKind::Move:
         if (c.X < 0 || c.X >= width || c.Y < 0 || c.Y >= height) Fail("point outside", line);
         break;
     case TCommandKind::Advance:
         if (c.Milliseconds < 0 || c.Milliseconds > tools::MaxAdvance) Fail("bad span", line);
         break;
     case TCommandKind::Png:
+    case TCommandKind::Csv:
+    case TCommandKind::SaveTo:
         if (c.Path.empty() || c.Path.front() == ' ' || c.Path.back() == ' ') {
             Fail("untrimmed path", line);
         }
