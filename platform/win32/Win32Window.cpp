@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Window.h"
 
+#include "platform/common/FolderSaver.h"
 #include "platform/win32/Accessible.h"
 
 #include "ui/DamageRegion.h"
@@ -237,15 +238,7 @@ void TWin32Window::Present(const ui::TBitmap& frame, std::span<const ui::TRect> 
 }
 
 ui::TBitmap TWin32Window::Picture() const {
-    TFrameScale scale = scaler_.Scale();
-    if (scale.WholeFactor() == 1) return form_.Frame();
-    scale.Origin = {};
-    TScaler scaler;
-    scaler.SetScale(scale);
-    ui::TBitmap picture(scale.Width, scale.Height);
-    scaler.Draw(form_.Frame(), form_.Frame().Rect(), TPixelFormat{},
-                {picture.Row(0), scale.Width * 4, scale.Width, scale.Height});
-    return picture;
+    return PictureAsShown(form_.Frame(), scaler_.Scale());
 }
 
 bool TWin32Window::RunDialog(const std::function<bool(HWND owner)>& dialog) {

@@ -20,7 +20,8 @@ mkdir -p "$work"
 windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 
 start_wine_window "$program"
-key() { xdotool key --window "$window" "$@"; }
+# (xdotool's warning that the X server names no focused window is noise here.)
+key() { xdotool key --window "$window" "$@" 2> >(grep -v XGetInputFocus >&2); }
 
 # The note of saving lies in the gap above the plots (app/FormDesign.h: SaveNoteLeft,
 # SaveNoteTop, SaveNoteRight), one line of text high.
@@ -67,19 +68,21 @@ save_in_dialog() {
   # selected; the keys go there as a person's do (keys sent to a window of wine's dialog
   # itself do not reach its field).
   sleep 0.5
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 20 "$(windows_path "$2")"
-  xdotool key Return
+  {
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 20 "$(windows_path "$2")"
+    xdotool key Return
+  } 2> >(grep -v XGetInputFocus >&2)
   wait_until "the dialog \"$1\" to close" dialog_gone "$dialog"
   caught_up
 }
 dialog_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
-# expect_saved FILE COLOUR: FILE is there and the window's note is in COLOUR.
+# expect_note COLOUR NAME: the window's note is in COLOUR; the window's pixels go to NAME.png.
 expect_note() {
-  snapshot "$work/note.png"
+  snapshot "$work/$2.png"
   local colour
-  colour=$(note_colour "$work/note.png")
+  colour=$(note_colour "$work/$2.png")
   echo "the note is $colour"
   [ "$colour" = "$1" ] || { echo "expected the note in $1" >&2; exit 1; }
 }
@@ -89,9 +92,9 @@ key ctrl+s
 save_in_dialog "Uložit obrázek" "$work/obrazek.png"
 printf '%s\n' "${moment[@]}" "png $work/obrazek-expected.png" | "$headless"
 same_picture "$work/obrazek.png" "$work/obrazek-expected.png"
-expect_note black
+expect_note black note-picture
 # The rest of the window is the paused frame still.
-without_note "$work/note.png" "$work/note-rest.png"
+without_note "$work/note-picture.png" "$work/note-rest.png"
 without_note "$work/obrazek-expected.png" "$work/obrazek-expected-rest.png"
 same_picture "$work/note-rest.png" "$work/obrazek-expected-rest.png"
 
@@ -101,13 +104,13 @@ save_in_dialog "Uložit data" "$work/data.csv"
 printf '%s\n' "${moment[@]}" "csv $work/data-expected.csv" | "$headless"
 cmp "$work/data.csv" "$work/data-expected.csv"
 echo "data.csv equals the headless driver's CSV ($(wc -l <"$work/data.csv") lines)"
-expect_note black
+expect_note black note-data
 
 # A folder that is a regular file: the red note, and nothing written.
 echo "not a folder" >"$work/soubor"
 key ctrl+e
 save_in_dialog "Uložit data" "$work/soubor/data.csv"
-expect_note red
+expect_note red note-failed
 [ "$(cat "$work/soubor")" = "not a folder" ]
 if ls "$work"/soubor.* "$work"/*.tmp 2>/dev/null; then
   echo "a failed save left files behind" >&2
