@@ -5,7 +5,7 @@
 # the picture, which equals the headless driver's of that moment; after Ctrl+Plus the context
 # menu's "Uložit obrázek" saves the picture at the window's new scale, equal to the headless
 # driver's at that scale; Ctrl+E saves the data, equal to the headless driver's CSV of that
-# moment. Each save shows its note in black. A save into a folder that cannot be written
+# moment. Each save shows its note in black; Cancel saves nothing and shows none. A save into a folder that cannot be written
 # shows the note in red and writes nothing: the folder is a regular file here (the system
 # answers ERROR_PATH_NOT_FOUND), since the test runs as root, for whom a folder without write
 # permission takes new files all the same.
@@ -116,6 +116,18 @@ if ls "$work"/soubor.* "$work"/*.tmp 2>/dev/null; then
   echo "a failed save left files behind" >&2
   exit 1
 fi
+
+# Cancel in the dialog: nothing is saved, and the earlier note goes without a new one.
+key ctrl+s
+dialog=$(find_window --onlyvisible --name '^Uložit obrázek$') ||
+  { echo "no dialog to cancel appeared" >&2; exit 1; }
+sleep 0.5
+xdotool key Escape 2> >(grep -v XGetInputFocus >&2)
+wait_until "the cancelled dialog to close" dialog_gone "$dialog"
+caught_up
+expect_note none note-cancelled
+snapshot "$work/cancelled.png"
+same_picture "$work/cancelled.png" "$work/obrazek-expected.png"
 
 # One zoom step, then the context menu's "Uložit obrázek" (its fifth entry, app/Pausing.cpp):
 # the picture at the window's scale.
