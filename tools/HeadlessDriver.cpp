@@ -47,7 +47,10 @@ app::TSaveOutcome THeadlessDriver::TSaver::SaveData(std::string_view csv) {
 // The names come from the virtual clock, so a session names its files the same every time.
 void THeadlessDriver::TSaver::SaveTo(const std::string& folder) {
     folder_.emplace(
-        platform::TSaveFolders{folder, folder}, [this] { return driver_.Picture(); },
+        [folder] {
+            return platform::TSaveFolders{folder, folder};
+        },
+        [this] { return driver_.Picture(); },
         [this] { return platform::StampAfter(driver_.form_.Timers().Now() / 1000); });
 }
 

@@ -99,18 +99,18 @@ ui::TBitmap PictureAsShown(const ui::TBitmap& frame, const TFrameScale& scale) {
     return picture;
 }
 
-TFolderSaver::TFolderSaver(TSaveFolders folders, TPicture picture, TClock clock)
+TFolderSaver::TFolderSaver(TFolders folders, TPicture picture, TClock clock)
     : folders_(std::move(folders)), picture_(std::move(picture)), clock_(std::move(clock)) {}
 
 app::TSaveOutcome TFolderSaver::SavePicture() {
     const std::vector<unsigned char> png = ui::EncodePng(picture_());
     if (png.empty()) return {app::TSaveOutcome::TState::Failed, {}, "obrázek nelze zakódovat"};
-    return Save(folders_.Pictures, "png", png);
+    return Save(folders_().Pictures, "png", png);
 }
 
 app::TSaveOutcome TFolderSaver::SaveData(std::string_view csv) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(csv.data());
-    return Save(folders_.Documents, "csv", {bytes, csv.size()});
+    return Save(folders_().Documents, "csv", {bytes, csv.size()});
 }
 
 app::TSaveOutcome TFolderSaver::Save(const std::string& folder, std::string_view extension,

@@ -45,12 +45,14 @@ ui::TBitmap PictureAsShown(const ui::TBitmap& frame, const TFrameScale& scale);
 
 class TFolderSaver final : public app::ISaver {
 public:
+    // The folders are asked for at each save: the user may name others meanwhile.
+    using TFolders = std::function<TSaveFolders()>;
     using TPicture = std::function<ui::TBitmap()>;
     using TClock = std::function<TStamp()>;
     // The names give up after this many taken ones.
     static constexpr int MaxAttempts = 100;
 
-    TFolderSaver(TSaveFolders folders, TPicture picture, TClock clock);
+    TFolderSaver(TFolders folders, TPicture picture, TClock clock);
 
     app::TSaveOutcome SavePicture() override;
     app::TSaveOutcome SaveData(std::string_view csv) override;
@@ -58,7 +60,7 @@ public:
 private:
     app::TSaveOutcome Save(const std::string& folder, std::string_view extension,
                            std::span<const unsigned char> bytes) const;
-    TSaveFolders folders_;
+    TFolders folders_;
     TPicture picture_;
     TClock clock_;
 };

@@ -1,7 +1,8 @@
 // The user's folders for pictures and documents, as the desktop names them (the XDG user
 // directories, which xdg-user-dir reads): the folder named in ~/.config/user-dirs.dirs (or
 // under $XDG_CONFIG_HOME), else the one in the environment ($XDG_PICTURES_DIR), else the home
-// folder. Read here directly, so no shell and no other program runs.
+// folder. Read here directly, so no shell and no other program runs; read again at each save,
+// so that a folder the user names meanwhile counts.
 #pragma once
 
 #include "platform/common/FolderSaver.h"

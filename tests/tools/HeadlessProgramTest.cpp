@@ -89,6 +89,9 @@ TEST_F(HeadlessProgram, RejectsEveryKindOfBadLineWithStatus2) {
         {"advance 1000000001", "advance: duration must lie between 0 and 1000000000"},
         {"state please", "state: takes no arguments"},
         {"png", "png: expects a file name"},
+        {"csv  ", "csv: expects a file name"},
+        {"saveto", "saveto: expects a folder name"},
+        {"move 3", "move: expects two coordinates X Y"},
         {"key", "key: expects one key name"},
         {"keydown Tab Tab", "keydown: expects one key name"},
         {"keyup F12", "keyup: unknown key F12"},
@@ -206,3 +209,99 @@ TEST_F(HeadlessProgram, UnusableStandardStreamsEndItWithStatus1) {
 }
 
 } // namespace
+
+namespace {
+
+// The numbers of one trace in the state's JSON: "TraceUC1": [40, 40, ...].
+std::vector<int> TraceOfState(const std::string& state, const std::string& name) {
+    std::vector<int> points;
+    const std::size_t at = state.find("\"" + name + "\": [");
+    if (at == std::string::npos) return points;
+    std::istringstream in(state.substr(state.find('[', at) + 1));
+    for (int v; in >> v;) {
+        points.push_back(v);
+        if (in.peek() == ']') break;
+        in.ignore(1);
+    }
+    return points;
+}
+
+} // namespace
+
+// csv writes the traces' table: read back, its row columns are the state's traces; the table
+// is the one that "Uložit data" saves.
+TEST_F(HeadlessProgram, CsvReadBackIsTheStatesTraces) {
+    const TRunResult r = Run("click 56 20\nadvance 45000\ncsv " + dir_ + "/traces.csv\nstate\n");
+    ASSERT_EQ(r.WaitStatus, 0) << r.Err;
+    const std::string csv = ReadAll(dir_ + "/traces.csv");
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv.substr(3));
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_TRUE(line.ends_with("\r"));
+        line.pop_back();
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string f; std::getline(in, f, ';');)
+            fields.push_back(f);
+        rows.push_back(fields);
+    }
+    ASSERT_EQ(rows.size(), 281u);
+    const char* names[] = {"TraceUC1",  "TraceUC2",  "TraceUBE1",
+                           "TraceUBE2", "TraceUCE1", "TraceUCE2"};
+    bool moved = false;
+    for (std::size_t t = 0; t < 6; ++t) {
+        const std::vector<int> trace = TraceOfState(r.Out, names[t]);
+        ASSERT_EQ(trace.size(), 280u) << names[t];
+        for (std::size_t i = 0; i < 280; ++i) {
+            ASSERT_EQ(rows[i + 1].size(), 13u);
+            EXPECT_EQ(rows[i + 1][1 + 2 * t], std::to_string(trace[i])) << names[t] << " " << i;
+            moved = moved || trace[i] != trace[0];
+        }
+    }
+    EXPECT_TRUE(moved) << "the traces hold a run, not their flat start";
+}
+
+// A csv that cannot be written says why, ends the session with status 2 and leaves an older
+// file as it was. Neither a folder under a regular file nor a missing one can be written,
+// even by root (who writes into a folder without write bits).
+TEST_F(HeadlessProgram, FailedCsvLeavesTheOldFileAsItWas) {
+    struct TCase {
+        const char* what;
+        const char* path;
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"a folder under a file", "file/traces.csv", "Not a directory"},
+        {"a missing folder", "missing/traces.csv", "No such file or directory"},
+        {"a file-size limit", "keep.csv", "File too large"},
+    };
+    for (const TCase& c : cases) {
+        const std::string said =
+            Shell(std::string("echo OLD >keep.csv; echo OLD >file\n(") +
+                  (std::string(c.what).find("limit") != std::string::npos ? "ulimit -f 1; " : "") +
+                  "printf 'click 56 20\\nadvance 2000\\ncsv " + c.path +
+                  "\\nstate\\n' | \"$HEADLESS\" >out 2>err; echo \"status $?\")\n"
+                  "echo \"kept: $(cat keep.csv) $(cat file), $(ls -A | grep -c astabilni)"
+                  " temporary, $(wc -c <out) bytes out\"\ncat err\n");
+        EXPECT_EQ(said, std::string("status 2\nkept: OLD OLD, 0 temporary, 0 bytes out\n") +
+                            "astabilni-headless: line 3: csv: cannot write " + c.path + ": " +
+                            c.reason + "\n")
+            << c.what;
+    }
+}
+
+// saveto names the folder of "Uložit obrázek" and "Uložit data"; the names come from the
+// virtual clock, and what they hold is what png and csv write at that moment.
+TEST_F(HeadlessProgram, SaveToSavesAsTheWindowDoes) {
+    const std::string said =
+        Shell("mkdir saved\nprintf 'click 56 20\\nadvance 7000\\nscale 1.25\\nsaveto saved\\n"
+              "png before.png\\nkey Ctrl+s\\nrclick 300 440\\nkey Up\\nkey Return\\n"
+              "csv now.csv\\nkey Ctrl+s\\n' | \"$HEADLESS\"; echo \"status $?\"\nls saved\n"
+              "cd saved; n=astabilni-obvod-1970-01-01-00-00-07\n"
+              "cmp $n.png ../before.png && cmp $n-2.png ../before.png && echo same pictures\n"
+              "cmp $n.csv ../now.csv && echo same data\n");
+    EXPECT_EQ(said, "status 0\nastabilni-obvod-1970-01-01-00-00-07-2.png\n"
+                    "astabilni-obvod-1970-01-01-00-00-07.csv\n"
+                    "astabilni-obvod-1970-01-01-00-00-07.png\nsame pictures\nsame data\n");
+}
