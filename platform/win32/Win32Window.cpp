@@ -1,6 +1,5 @@
 #include "platform/win32/Win32Window.h"
 
-#include "platform/common/FolderSaver.h"
 #include "platform/win32/Accessible.h"
 
 #include "ui/DamageRegion.h"
@@ -237,8 +236,19 @@ void TWin32Window::Present(const ui::TBitmap& frame, std::span<const ui::TRect> 
     if (dc != nullptr) ReleaseDC(hwnd_, dc);
 }
 
+// Drawn as the headless driver and the Linux window draw it (platform::PictureAsShown), here
+// without linking the folder saver that holds that, whose file system code would double the
+// program's size.
 ui::TBitmap TWin32Window::Picture() const {
-    return PictureAsShown(form_.Frame(), scaler_.Scale());
+    TFrameScale scale = scaler_.Scale();
+    if (scale.WholeFactor() == 1) return form_.Frame();
+    scale.Origin = {};
+    TScaler scaler;
+    scaler.SetScale(scale);
+    ui::TBitmap picture(scale.Width, scale.Height);
+    scaler.Draw(form_.Frame(), form_.Frame().Rect(), TPixelFormat{},
+                {picture.Row(0), scale.Width * 4, scale.Width, scale.Height});
+    return picture;
 }
 
 bool TWin32Window::RunDialog(const std::function<bool(HWND owner)>& dialog) {
