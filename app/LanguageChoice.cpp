@@ -56,10 +56,4 @@ std::string WriteLanguageFile(const std::filesystem::path& file, TLanguage langu
     return {};
 }
 
-TLanguage StartLanguage(std::optional<TLanguage> commandLine, std::optional<TLanguage> remembered) {
-    if (commandLine) return *commandLine;
-    if (remembered) return *remembered;
-    return TLanguage::Czech;
-}
-
 } // namespace app

@@ -1,7 +1,8 @@
 // The language that the user chose in the window's menu, remembered from one run to the next in
 // a small file of its own: the language's code ("sk") and a line end. The folder is the
-// system's place for a user's settings (on Linux $XDG_CONFIG_HOME or ~/.config, on Windows the
-// roaming AppData), never the system's locale: a Czech classroom starts in Czech whatever its
+// system's place for a user's settings (on Linux $XDG_CONFIG_HOME or ~/.config; Windows keeps
+// the code in the user's registry instead, platform/win32/RememberedLanguage.h), never the
+// system's locale: a Czech classroom starts in Czech whatever its
 // computers are set to, until someone chooses another language.
 #pragma once
 
@@ -28,6 +29,11 @@ std::optional<TLanguage> ReadLanguageFile(const std::filesystem::path& file);
 std::string WriteLanguageFile(const std::filesystem::path& file, TLanguage language);
 
 // The language a run starts in: the command line's, else the remembered one, else Czech.
-TLanguage StartLanguage(std::optional<TLanguage> commandLine, std::optional<TLanguage> remembered);
+inline TLanguage StartLanguage(std::optional<TLanguage> commandLine,
+                               std::optional<TLanguage> remembered) {
+    if (commandLine) return *commandLine;
+    if (remembered) return *remembered;
+    return TLanguage::Czech;
+}
 
 } // namespace app

@@ -75,8 +75,17 @@ enum class TTextId {
     SaveNoteCharacters,
     // Why a save in a web page failed: the page could not hand the file to the browser.
     DownloadFailed,
+    // The Save As dialog of Windows: the kinds of file it offers, and why a save failed.
+    SaveFilterPicture,
+    SaveFilterData,
+    SaveNoFolder,
+    SaveFolderReadOnly,
+    SaveFileInUse,
+    SaveDiskFull,
+    SaveSystemError, // followed by the system's error code
+    SaveDialogFailed,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::DownloadFailed) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SaveDialogFailed) + 1;
 
 // The languages of the window; Czech, the design's, unless the user chose another.
 enum class TLanguage { Czech, Slovak, English };
@@ -159,6 +168,19 @@ constexpr std::array<TRow, TextCount> kTexts{{
      "{|}~áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ"},
     {"stahování se nepodařilo spustit", "sťahovanie sa nepodarilo spustiť",
      "the download could not be started"},
+    // The Save As dialog.
+    {"Obrázek PNG (*.png)", "Obrázok PNG (*.png)", "PNG picture (*.png)"},
+    {"Data CSV (*.csv)", "Údaje CSV (*.csv)", "CSV data (*.csv)"},
+    {"složka neexistuje", "priečinok neexistuje", "the folder does not exist"},
+    {"do složky nelze zapisovat", "do priečinka sa nedá zapisovať",
+     "the folder cannot be written to"},
+    {"soubor je otevřený v jiném programu nebo jen pro čtení",
+     "súbor je otvorený v inom programe alebo len na čítanie",
+     "the file is open in another program or read-only"},
+    {"disk je plný", "disk je plný", "the disk is full"},
+    {"chyba systému č. ", "chyba systému č. ", "system error no. "},
+    {"okno Uložit jako se nepodařilo otevřít", "okno Uložiť ako sa nepodarilo otvoriť",
+     "the Save As window could not be opened"},
 }};
 
 // Every text has its words in every language: a row or an entry missing from the table would

@@ -90,6 +90,12 @@ std::optional<ui::TKey> KeyOf(WPARAM key) {
         return ui::TKey::F11;
     case 'P':
         return ui::TKey::P;
+    case 'M':
+        return ui::TKey::M;
+    case 'S':
+        return ui::TKey::S;
+    case 'E':
+        return ui::TKey::E;
     case VK_PAUSE:
         return ui::TKey::Pause;
     case VK_LEFT:
@@ -232,6 +238,33 @@ void TWin32Window::Present(const ui::TBitmap& frame, std::span<const ui::TRect> 
         if (dc != nullptr) Show(dc, drawn);
     }
     if (dc != nullptr) ReleaseDC(hwnd_, dc);
+}
+
+// Drawn as the headless driver and the Linux window draw it (platform::PictureAsShown), here
+// without linking the folder saver that holds that, whose file system code would double the
+// program's size.
+ui::TBitmap TWin32Window::Picture() const {
+    TFrameScale scale = scaler_.Scale();
+    if (scale.WholeFactor() == 1) return form_.Frame();
+    scale.Origin = {};
+    TScaler scaler;
+    scaler.SetScale(scale);
+    ui::TBitmap picture(scale.Width, scale.Height);
+    scaler.Draw(form_.Frame(), form_.Frame().Rect(), TPixelFormat{},
+                {picture.Row(0), scale.Width * 4, scale.Width, scale.Height});
+    return picture;
+}
+
+bool TWin32Window::RunDialog(const std::function<bool(HWND owner)>& dialog) {
+    dialogOpen_ = true;
+    ArmTimer();
+    const bool answer = dialog(hwnd_);
+    dialogOpen_ = false;
+    // The form's clock goes on from the dialog's end, where what follows it (the note of how
+    // the save went) starts its time.
+    form_.Timers().SetNow(NowMs());
+    ArmTimer();
+    return answer;
 }
 
 void TWin32Window::OnPaint() {
@@ -420,10 +453,11 @@ void TWin32Window::RunDueTimers() {
     }
 }
 
-// One window timer, for the earliest deadline of an enabled timer; none while all are off.
+// One window timer, for the earliest deadline of an enabled timer; none while all are off or a
+// dialog of the window's is open.
 void TWin32Window::ArmTimer() {
     const std::optional<std::int64_t> deadline = form_.Timers().NextDeadline();
-    if (!deadline) {
+    if (!deadline || dialogOpen_) {
         if (timerArmed_) KillTimer(hwnd_, kDeadlineTimer);
         timerArmed_ = false;
         return;
@@ -491,7 +525,7 @@ LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_TIMER:
         if (wParam == kDeadlineTimer) {
-            RunDueTimers();
+            if (!dialogOpen_) RunDueTimers();
             ArmTimer();
             return 0;
         }

@@ -21,6 +21,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -49,6 +50,13 @@ public:
     int RunEventLoop();
 
     void Present(const ui::TBitmap& frame, std::span<const ui::TRect> changed) override;
+
+    // The frame as the window shows it now, at its scale: what a saved picture holds.
+    ui::TBitmap Picture() const;
+    // Runs a modal dialog that the window owns (Save As) and returns what it returns. While it
+    // is open the form's timers wait: the dialog's message loop would otherwise run them in
+    // the middle of the event that opened it.
+    bool RunDialog(const std::function<bool(HWND owner)>& dialog);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,6 +100,7 @@ private:
     WINDOWPLACEMENT windowedPlacement_{};
     LONG_PTR windowedStyle_ = 0;
     bool timerArmed_ = false;
+    bool dialogOpen_ = false;
     std::string error_;
     const app::IShownFacts* facts_ = nullptr;
     std::unique_ptr<TAccessibleWindow> accessible_;

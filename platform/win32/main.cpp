@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/LanguageChoice.h"
 #include "app/astabilni_obvod.h"
+#include "platform/win32/RememberedLanguage.h"
+#include "platform/win32/Win32Saver.h"
 #include "platform/win32/Win32Window.h"
 
 #include <windows.h>
@@ -13,7 +15,6 @@
 #include <sddl.h>
 #include <shellapi.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,24 +135,25 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     constexpr int designLeft = 60, designTop = 36;
     app::TForm1 form;
     // The language: --lang for this run, else the one last chosen in the menu (kept in the
-    // user's roaming AppData), else Czech.
-    std::optional<std::filesystem::path> languageFile;
-    if (const wchar_t* appData = _wgetenv(L"APPDATA"); appData != nullptr && appData[0] != L'\0')
-        languageFile = app::LanguageFileIn(appData);
-    const app::TLanguage language = app::StartLanguage(
-        answer.Language, languageFile ? app::ReadLanguageFile(*languageFile) : std::nullopt);
+    // user's registry), else Czech.
+    const app::TLanguage language =
+        app::StartLanguage(answer.Language, platform::ReadRememberedLanguage());
     if (language != app::TLanguage::Czech) form.SetLanguage(language);
     platform::TWin32Window window(form);
     // A choice that cannot be kept is only not remembered: the window shows it all the same.
-    form.SetLanguageKeeper([&languageFile, &window](app::TLanguage chosen) {
+    form.SetLanguageKeeper([&window](app::TLanguage chosen) {
         window.ShowCaption();
-        if (languageFile) app::WriteLanguageFile(*languageFile, chosen);
+        platform::RememberLanguage(chosen);
     });
     window.SetShownFacts(form.Facts());
+    platform::TWin32Saver saver(window, form.Facts());
+    form.SetSaver(&saver);
     if (!window.Open(instance, designLeft, designTop)) {
         const std::string text = "Astabilní obvod se nepodařilo spustit: " + window.Error();
         MessageBoxW(nullptr, Widen(text).c_str(), kCaption, MB_OK | MB_ICONERROR);
         return 1;
     }
-    return window.RunEventLoop();
+    const int status = window.RunEventLoop();
+    form.SetSaver(nullptr);
+    return status;
 }
