@@ -34,6 +34,7 @@ expected=$(sort <<LIST
 ./usr/share/doc/astabilni-obvod/copyright
 ./usr/share/doc/astabilni-obvod/changelog.gz
 ./usr/share/doc/astabilni-obvod/ucitel.html
+./usr/share/doc-base/astabilni-obvod
 ./usr/share/man/man1/astabilni-obvod.1.gz
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 $(for size in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done)
