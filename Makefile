@@ -13,9 +13,12 @@ FUZZ_SECONDS ?= 20
 WEB_WERROR ?= OFF
 WINDOWS_WERROR ?= OFF
 JOBS ?= $(shell nproc)
+# The teachers' guide, which the native build draws with its headless driver; the Windows
+# downloads and the web page take it from there.
+GUIDE = $(abspath $(BUILD))/docs/ucitel.html
 
 .PHONY: all deps test-deps web-deps package-deps windows-deps windows-build windows run test test-sanitize test-fuzz bench web package \
-  clean
+  guide clean
 
 all: run
 
@@ -42,13 +45,15 @@ run: deps
 
 # The normal build is the released program's: Release, built by GCC, every test on. The
 # clang build of test-fuzz runs the unit and headless tests again, also as a Release build.
+# The native build is configured first, so that the guide the web page and the Windows
+# downloads take from it is built with its flags, and once.
 test: test-deps
-	$(MAKE) --no-print-directory web WEB_WERROR=ON
-	$(MAKE) --no-print-directory windows WINDOWS_WERROR=ON
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=ON \
 	  -DASTABILNI_BENCH=ON -DASTABILNI_WERROR=ON -DASTABILNI_WEB_PAGE=$(abspath $(WEB_OUT)) \
 	  -DASTABILNI_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) \
 	  -DASTABILNI_WINDOWS_OUT=$(abspath $(WINDOWS_OUT))
+	$(MAKE) --no-print-directory web WEB_WERROR=ON
+	$(MAKE) --no-print-directory windows WINDOWS_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
@@ -95,15 +100,25 @@ bench: test-deps
 	tests/e2e/with-display.sh bench/window_cpu.sh $(BUILD)/platform/sdl/astabilni-obvod \
 	  $(WINDOW_SECONDS) $(BUILD)/bench/astabilni-bench
 
+# The teachers' guide as one HTML file, $(BUILD)/docs/ucitel.html, with the pictures the
+# headless driver draws. A native build folder that is already configured is built as it is.
+guide: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DASTABILNI_TESTS=OFF -DASTABILNI_BENCH=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target astabilni-guide
+
 # The web page as one file that holds its script and the WebAssembly module, ready to copy
-# anywhere. Older builds wrote the script and the module beside it; those files go.
-web: web-deps
+# anywhere, and the teachers' guide beside it. Older builds wrote the script and the module
+# beside it; those files go.
+web: web-deps guide
 	rm -f $(addprefix $(WEB_OUT)/,astabilni-obvod.js astabilni-obvod.wasm astabilni-obvod-page.js)
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DASTABILNI_TESTS=OFF \
 	  -DASTABILNI_BENCH=OFF -DASTABILNI_DESKTOP=OFF -DASTABILNI_WERROR=$(WEB_WERROR) \
 	  -DASTABILNI_WEB_OUT=$(abspath $(WEB_OUT))
 	cmake --build $(WEB_BUILD) -j$(JOBS)
+	cmake -E copy_if_different $(GUIDE) $(WEB_OUT)/ucitel.html
 	@echo "The web page is $(WEB_OUT)/astabilni-obvod.html: one file, copy it anywhere and open it"
+	@echo "The teachers' guide is beside it: $(WEB_OUT)/ucitel.html"
 
 # The Windows program, cross-built with mingw-w64, with its test programs (run under wine by
 # `make test`).
@@ -113,10 +128,11 @@ windows-build: windows-deps
 	  -DASTABILNI_WERROR=$(WINDOWS_WERROR)
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 
-# What a Windows user downloads: the program alone, a zip of it with the licences, and an
-# installer.
-windows: windows-build
-	cmake -S . -B $(WINDOWS_BUILD) -DASTABILNI_WINDOWS_OUT=$(abspath $(WINDOWS_OUT))
+# What a Windows user downloads: the program alone, a zip of it with the licences, the
+# teachers' guide and "ČTI MĚ.txt", and an installer.
+windows: windows-build guide
+	cmake -S . -B $(WINDOWS_BUILD) -DASTABILNI_WINDOWS_OUT=$(abspath $(WINDOWS_OUT)) \
+	  -DASTABILNI_GUIDE=$(GUIDE)
 	cmake --build $(WINDOWS_BUILD) --target astabilni-windows-artefacts
 	@echo "The Windows program, its zip and its installer are in $(WINDOWS_OUT)/"
 

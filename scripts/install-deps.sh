@@ -8,6 +8,9 @@ set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libdbus-1-dev libstb-dev
                 fonts-liberation2 libharfbuzz-bin)
+# python3-markdown: the teachers' guide from Markdown to HTML (docs/build_guide.py), and with it
+# Debian's python3, which also packs the Windows zip.
+build_packages+=(python3-markdown)
 # x11-xserver-utils: xrefresh, whose expose tells the window tests when the program has caught up.
 # fluxbox: a second window manager beside openbox for the window destroyed from outside.
 # dbus-daemon, dbus-bin, at-spi2-core, python3-pyatspi: a session with the accessibility bus, and

@@ -6,8 +6,13 @@
 ; (the last argument, without quotes) the folder. Neither replaces nor removes the files of a
 ; program that runs: it is asked to close first, and what cannot be changed ends the installer
 ; or the uninstaller with a non-zero exit status (below), nothing changed.
+;   Beside the program it installs the licences, the teachers' guide ucitel.html (with a
+; Start-menu entry of its own) and "ČTI MĚ.txt". Every text it shows is Czech; the size of the
+; files comes from BuildInstaller.cmake, written the Czech way, since NSIS writes its own
+; sizes with a decimal point.
 ; makensis -DVERSION=1.0.0 -DPROGRAM=astabilni-obvod.exe -DLICENCE=LICENSE
-;          -DFONT_LICENCE=Liberation-Fonts.txt -DOUTFILE=setup.exe astabilni-obvod.nsi
+;          -DFONT_LICENCE=Liberation-Fonts.txt -DGUIDE=ucitel.html -DREADME=cti-me.txt
+;          -DSIZE_TEXT="1,2 MB" -DSIZE_KB=1200 -DOUTFILE=setup.exe astabilni-obvod.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -15,6 +20,9 @@ SetCompressor /SOLID lzma
 !define NAME "Astabilní obvod"
 !define KEY "AstabilniObvod"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${KEY}"
+!define PUBLISHER "Vývojáři programu ${NAME}"
+!define README_NAME "ČTI MĚ.txt"
+!define GUIDE_ENTRY "${NAME} – příručka pro učitele"
 ; The running program holds this mutex (platform/win32/main.cpp), seen from every session, and
 ; its window has this class (platform/win32/Win32Window.cpp).
 !define RUNNING_MUTEX "Global\AstabilniObvodSpusteny"
@@ -42,6 +50,7 @@ SetCompressor /SOLID lzma
 !include WinMessages.nsh
 
 Name "${NAME}"
+SpaceTexts none
 OutFile "${OUTFILE}"
 RequestExecutionLevel user ; raised by MultiUser where the user chooses all users
 BrandingText "${NAME} ${VERSION}"
@@ -51,10 +60,16 @@ VIAddVersionKey /LANG=1029 "FileDescription" "Instalace programu ${NAME}"
 VIAddVersionKey /LANG=1029 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1029 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1029 "LegalCopyright" "MIT"
+VIAddVersionKey /LANG=1029 "CompanyName" "${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\astabilni-obvod.exe"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\ucitel.html"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Otevřít příručku pro učitele"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+; NSIS would write the space required and available as "609.0 KB"; the page says it instead.
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Program ${NAME} se nainstaluje do této složky. Chcete-li ho nainstalovat jinam, klepněte na Procházet a vyberte jinou složku. Program s příručkou zabere na disku ${SIZE_TEXT}. $_CLICK"
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -187,14 +202,18 @@ Section "${NAME}"
   !insertmacro INSTALL_FILE astabilni-obvod.exe "${PROGRAM}"
   !insertmacro INSTALL_FILE LICENSE.txt "${LICENCE}"
   !insertmacro INSTALL_FILE Liberation-Fonts.txt "${FONT_LICENCE}"
+  !insertmacro INSTALL_FILE ucitel.html "${GUIDE}"
+  !insertmacro INSTALL_FILE "${README_NAME}" "${README}"
   ClearErrors
   WriteUninstaller "$INSTDIR\uninstall.exe"
   !insertmacro STOP_ON_ERROR "Soubor $INSTDIR\uninstall.exe nelze zapsat."
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\astabilni-obvod.exe"
+  CreateShortcut "$SMPROGRAMS\${GUIDE_ENTRY}.lnk" "$INSTDIR\ucitel.html"
   WriteRegStr SHCTX "Software\${KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "Software\${KEY}" "InstallMode" "$MultiUser.InstallMode"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\astabilni-obvod.exe"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
@@ -203,7 +222,7 @@ Section "${NAME}"
     '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
-  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" 1024
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
 Section "Uninstall"
@@ -217,8 +236,11 @@ Section "Uninstall"
   ${EndIf}
   !insertmacro STOP_ON_ERROR "Soubor $INSTDIR\astabilni-obvod.exe nelze odstranit."
   Delete "$SMPROGRAMS\${NAME}.lnk"
+  Delete "$SMPROGRAMS\${GUIDE_ENTRY}.lnk"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\Liberation-Fonts.txt"
+  Delete "$INSTDIR\ucitel.html"
+  Delete "$INSTDIR\${README_NAME}"
   Delete "$INSTDIR\uninstall.exe"
   ; Run in place (_?=, so that the caller waits for its exit status) it cannot delete itself,
   ; and the folder with it stays for the caller to delete.

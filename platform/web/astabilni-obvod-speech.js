@@ -127,7 +127,7 @@ const astabilniCzech = (() => {
 
   const needles = {
     rest: 'ukazuje skoro nulu',
-    middle: 'má ručku uprostřed stupnice',
+    middle: 'má ručičku uprostřed stupnice',
     full: 'ukazuje plné napětí zdroje',
   };
 

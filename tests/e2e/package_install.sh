@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package built by CPack from this build: it holds the program, its menu entry, its
-# icon, its AppStream description and the fonts' licence and nothing else, it depends on the shared
+# icon, its AppStream description, the fonts' licence and the teachers' guide and nothing else, it depends on the shared
 # libraries the program links, apt can resolve it, and once unpacked into a scratch root its
 # description finds its menu entry, the entry's icon is there, and the entry's command starts
 # the unpacked program, whose window carries the entry's class and the icon and shows the start
@@ -33,6 +33,8 @@ expected=$(sort <<LIST
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/doc/astabilni-obvod/copyright
 ./usr/share/doc/astabilni-obvod/changelog.gz
+./usr/share/doc/astabilni-obvod/ucitel.html
+./usr/share/doc-base/astabilni-obvod
 ./usr/share/man/man1/astabilni-obvod.1.gz
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 $(for size in 16 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done)
@@ -61,6 +63,10 @@ grep -q "^License: MIT$" "$licence"
 grep -q "Permission is hereby granted, free of charge" "$licence"
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$licence"
 grep -q "Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation." "$licence"
+# The teachers' guide is the one this build made, and needs nothing beside it.
+cmp "$root/usr/share/doc/astabilni-obvod/ucitel.html" "$build/docs/ucitel.html"
+grep -q '<img alt="[^"]*" width="[0-9]*" height="[0-9]*" src="data:image/png;base64,' \
+  "$root/usr/share/doc/astabilni-obvod/ucitel.html"
 
 # The unpacked description finds its menu entry, as a software centre would look for it.
 appstreamcli validate-tree --no-net "$root"

@@ -330,7 +330,9 @@ test('the page\'s main-thread time per tick is measured', async () => {
 });
 
 test('the page is one file that runs when opened from a disk', async () => {
-  assert.deepEqual(readdirSync(webDir), [page], 'the web folder holds more than the page');
+  // Beside the page lies only the teachers' guide, which is one file too.
+  assert.deepEqual(readdirSync(webDir).sort(), [page, 'ucitel.html'].sort(),
+                   'the web folder holds the page and the guide, nothing else');
   const bytes = statSync(join(webDir, page)).size;
   assert.ok(bytes <= maxPageBytes, `the page has ${bytes} bytes, more than ${maxPageBytes}`);
   // A copy of the page alone in an empty folder, as on a USB stick: nothing beside it to fetch.

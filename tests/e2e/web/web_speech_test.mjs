@@ -99,7 +99,7 @@ test('the description of a running circuit in plain sentences', () => {
                         'otevíracího napětí, T1 se otevře a obvod přepne.');
   assert.equal(text[2], 'Kondenzátor C2 se nabíjí přes odpor R1. Kladnou má desku u báze T2, ' +
                         'napětí na něm je 30 procent napětí zdroje.');
-  assert.equal(text[3], 'Voltmetr u T1 má ručku uprostřed stupnice, voltmetr u T2 ukazuje ' +
+  assert.equal(text[3], 'Voltmetr u T1 má ručičku uprostřed stupnice, voltmetr u T2 ukazuje ' +
                         'skoro nulu.');
   assert.equal(text[4].split('.')[0],
                'Žádný z tranzistorů zatím nevedl celou dobu od jednoho přepnutí k dalšímu');

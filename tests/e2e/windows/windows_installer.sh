@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installer under wine: /S installs silently for all users (wine's user is an
-# administrator), with the program, the licences, a Start-menu entry and an entry among the
-# installed programs; the installed program starts from there and shows the headless start
+# administrator), with the program, the licences, the teachers' guide and "ČTI MĚ.txt", Start-menu
+# entries of the program and the guide, and an entry among the installed programs with its
+# publisher; the installed program starts from there and shows the headless start
 # frame. Installing and uninstalling while the program runs never leave a half: a program that
 # answers is closed and replaced or removed; one that does not (stopped here) ends them with
 # status 3 and everything as it was; a program file held open (here by the program showing its
@@ -58,10 +59,27 @@ wine_pid() {
 }
 
 expect_status 0 "silent installation" wine "$installer" /S
-for f in astabilni-obvod.exe LICENSE.txt Liberation-Fonts.txt uninstall.exe; do
+for f in astabilni-obvod.exe LICENSE.txt Liberation-Fonts.txt ucitel.html "ČTI MĚ.txt" uninstall.exe; do
   [ -f "$folder/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ -f "$menu" ] || { echo "no Start-menu entry" >&2; exit 1; }
+guide_menu="${menu%/*}/Astabilní obvod – příručka pro učitele.lnk"
+[ -f "$guide_menu" ] || { echo "no Start-menu entry of the guide" >&2; exit 1; }
+# The readme as Windows reads a text file: the UTF-8 mark and CRLF line ends only.
+head -c 3 "$folder/ČTI MĚ.txt" | cmp -s - <(printf '\xef\xbb\xbf') ||
+  { echo "ČTI MĚ.txt has no UTF-8 mark" >&2; exit 1; }
+if tr -d '\r' <"$folder/ČTI MĚ.txt" | cmp -s - "$folder/ČTI MĚ.txt" ||
+   [ "$(grep -c $'\r$' "$folder/ČTI MĚ.txt")" != "$(wc -l <"$folder/ČTI MĚ.txt")" ]; then
+  echo "ČTI MĚ.txt does not end its lines with CRLF" >&2
+  exit 1
+fi
+grep -q '<img alt="[^"]*" width="[0-9]*" height="[0-9]*" src="data:image/png;base64,' \
+  "$folder/ucitel.html" || { echo "the installed guide has no embedded picture" >&2; exit 1; }
+wine reg export "$key" "$work/entry.reg" /y >/dev/null 2>&1
+publisher=$(iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' |
+  sed -n 's/^"Publisher"="\(.*\)"$/\1/p')
+echo "publisher among the installed programs: $publisher"
+[ "$publisher" = "Vývojáři programu Astabilní obvod" ] || { echo "wrong publisher" >&2; exit 1; }
 listed=$(wine reg query "$key" /v QuietUninstallString | tr -d '\r' | grep -a QuietUninstallString)
 echo "listed among the installed programs: $listed"
 # Marked (bytes after its end, which Windows ignores), so that a replaced program shows.
