@@ -233,7 +233,10 @@ test('the live region answers START and each switching, never more often than it
       }
 
       // Slow motion on and off.
-      for (let i = 0; i < 5; ++i) await tab.keyboard.press('Shift+Tab');
+      // Back past the page's buttons under the picture, however many there are.
+      for (let i = 0; i < 12 && await tab.evaluate(() => document.activeElement.id) !==
+                                 'control-5'; ++i) await tab.keyboard.press('Shift+Tab');
+      assert.equal(await tab.evaluate(() => document.activeElement.id), 'control-5');
       await tab.keyboard.press('Enter');
       await waitForSaid(tab, 6);
       assert.deepEqual((await liveTexts(tab, context))[''],
