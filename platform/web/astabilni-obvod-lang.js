@@ -186,7 +186,7 @@ const astabilniLanguages = (() => {
       const element = elementOf(id);
       if (!element) continue;
       texts[id] = entry.length === 2 ? [entry[0], element.getAttribute(entry[0])]
-                                     : [element.textContent];
+                                     : [null, element.textContent];
     }
     const rows = [...document.querySelectorAll('#keys tbody tr')].map((row) => {
       const cells = [...row.cells].map((cell) => cell.textContent);
@@ -256,8 +256,8 @@ const astabilniLanguages = (() => {
 
   // The page's texts in the language chosen, before the program has loaded; the switch shows
   // it. Nothing of the page is written while it is Czech.
-  czech = readCzech();
   const select = makeSwitch();
+  czech = readCzech();
   current = fromAddress() ?? remembered() ?? 'cs';
   select.value = current;
   if (current !== 'cs') showPage(current);
