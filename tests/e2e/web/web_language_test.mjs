@@ -1,7 +1,8 @@
 // The page in Czech, Slovak and English, in headless Chromium: with nothing chosen it is the
 // Czech page as written and the design's frame; ?lang=sk and the switch give the headless
 // driver's frames after its lang command, the page's texts, values and announcements in that
-// language, and no announcement of the change itself; the switch's choice survives a reload,
+// language, and no announcement of the change itself; a language chosen in the window's menu is
+// the page's too; the switch's choice survives a reload,
 // and Czech chosen again gives back the page as it was; axe-core finds nothing in either
 // language.
 // usage: node web_language_test.mjs WEB_DIR HEADLESS_PROGRAM WORKDIR
@@ -105,6 +106,16 @@ test('the page in three languages', async (t) => {
       assert.equal(await responses(tab), '', 'a page that opens in Slovak says nothing');
       await startRun(tab);
       assert.equal(await responses(tab), 'Obvod beží, vedie tranzistor T1.');
+      await tab.keyboard.press('Enter'); // STOP
+      // The window's menu offers the languages now; Czech chosen there is the page's too.
+      await tab.keyboard.press('Shift+F10');
+      await tab.keyboard.press('ArrowDown'); // from Meranie to Čeština
+      await tab.keyboard.press('Enter');
+      assert.deepEqual(await tab.evaluate(() => [document.documentElement.lang,
+                                                 document.getElementById('language').value,
+                                                 localStorage.getItem('astabilni-obvod-jazyk')]),
+                       ['cs', 'cs', 'cs']);
+      assert.equal((await pageTexts(tab)).pause, 'Pozastavit');
       assert.deepEqual(problems, []);
       await tab.close();
     });
