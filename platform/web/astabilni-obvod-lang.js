@@ -154,8 +154,9 @@ const astabilniLanguages = (() => {
     }
   }
 
-  // The switch: a labelled list of the three languages, each named in its own language, at
-  // the end of the row of buttons under the picture.
+  // The switch: a labelled list of the three languages, each named in its own language. It
+  // follows the buttons under the picture in the order of the keyboard's focus, and is shown
+  // at the right end of the heading's line.
   function makeSwitch() {
     const label = document.createElement('label');
     label.id = 'language-switch';
@@ -276,6 +277,8 @@ const astabilniLanguages = (() => {
         m._astabilni_set_language(index, performance.now());
       }
       onChange(code);
+      // The buttons' new words may widen the page: laid out anew, as after a resize.
+      window.dispatchEvent(new Event('resize'));
       afterEvent();
     }
     select.addEventListener('change', () => {

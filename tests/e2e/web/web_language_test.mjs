@@ -51,6 +51,8 @@ const responses = (tab) => tab.evaluate(() => document.getElementById('responses
 const markup = (tab) => tab.evaluate(() => {
   const main = document.querySelector('main').cloneNode(true);
   for (const id of ['responses', 'state']) main.querySelector(`#${id}`).replaceChildren();
+  // Where the page is centred is the layout's, which a new language's wider buttons redo.
+  main.removeAttribute('style');
   return [document.documentElement.lang, document.title, main.outerHTML];
 });
 
