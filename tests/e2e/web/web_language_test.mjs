@@ -11,6 +11,8 @@ import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import vm from 'node:vm';
 import * as lib from './page-lib.mjs';
 import { serveFolder } from './static-server.mjs';
 
@@ -54,6 +56,36 @@ const markup = (tab) => tab.evaluate(() => {
   // Where the page is centred is the layout's, which a new language's wider buttons redo.
   main.removeAttribute('style');
   return [document.documentElement.lang, document.title, main.outerHTML];
+});
+
+// The page's words for the ear in Slovak and English, loaded as the page loads them.
+function loadSpeech() {
+  const read = (name) => readFileSync(fileURLToPath(new URL(
+    `../../../platform/web/${name}`, import.meta.url)), 'utf8');
+  const context = vm.createContext({});
+  vm.runInContext(`${read('astabilni-obvod-speech.js')}\n${read('astabilni-obvod-speech-langs.js')}` +
+                  '\nthis.speech = astabilniSpeech;', context);
+  return context.speech;
+}
+
+// Slovak counts as Czech does, 1, 2 to 4, and 0 or 5 and more (12 and 22 too), with the
+// genitive singular after a decimal number; English has the singular for 1 alone.
+test('the units after a number in Slovak and English', () => {
+  const { sk, en } = loadSpeech();
+  const cases = [
+    [sk, 1, 'kiloohm', '1 kiloohm'], [sk, 3, 'kiloohm', '3 kiloohmy'],
+    [sk, 12, 'mikrofarad', '12 mikrofaradov'], [sk, 22, 'mikrofarad', '22 mikrofaradov'],
+    [sk, 0, 'sekunda', '0 sekúnd'], [sk, 1, 'sekunda', '1 sekunda'],
+    [sk, '2,5', 'sekunda', '2,5 sekundy'], [sk, 4, 'procento', '4 percentá'],
+    [sk, 42, 'procento', '42 percent'], [sk, 1, 'procento', '1 percento'],
+    [en, 1, 'kiloohm', '1 kilohm'], [en, 2, 'kiloohm', '2 kilohms'],
+    [en, 1, 'sekunda', '1 second'], [en, '1.0', 'sekunda', '1.0 seconds'],
+    [en, '10,4', 'sekunda', '10.4 seconds'], [en, 42, 'procento', '42 per cent'],
+  ];
+  for (const [speech, number, noun, said] of cases) assert.equal(speech.counted(number, noun), said);
+  assert.equal(sk.tickSeconds(17), '3,4');
+  assert.equal(en.tickSeconds(17), '3.4');
+  assert.equal(sk.spokenDecimals('je 10,4 sekundy'), 'je 10 celá 4 sekundy');
 });
 
 async function choose(tab, code) {
