@@ -4,9 +4,10 @@
 # contains "</script" would end the inline element early; it is escaped the usual way. ICON is
 # a file holding the data: URL of the page's icon, which replaces the empty one of the page's
 # <link rel="icon" href="data:,">. CLIENT_WIDTH and CLIENT_HEIGHT, the window's client size,
-# replace @CLIENT_WIDTH@ and @CLIENT_HEIGHT@. The page's own scripts (astabilni-obvod-*.js) lose
-# their lines that hold a comment alone, which the page's reader does not need and which would
-# be a third of its scripts' bytes; their sources keep them.
+# replace @CLIENT_WIDTH@ and @CLIENT_HEIGHT@. The page's own scripts (all but the program's
+# module, astabilni-obvod.js) lose their lines of comments and their indentation on the way, which
+# keeps the page small enough to mail: they hold no template literal whose text spans lines, where
+# that would change a string.
 file(READ "${PAGE}" page)
 foreach(size CLIENT_WIDTH CLIENT_HEIGHT)
   if(NOT "${${size}}" MATCHES "^[0-9]+$")
@@ -34,9 +35,10 @@ foreach(tag IN LISTS tags)
     message(FATAL_ERROR "InlinePage: the page names ${name}, which is not in ${SCRIPT_DIR}")
   endif()
   file(READ "${SCRIPT_DIR}/${name}" script)
-  if(name MATCHES "^astabilni-obvod-.*\\.js$")
+  if(NOT name STREQUAL "astabilni-obvod.js")
     string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "\n${script}")
-    string(REGEX REPLACE "^\n" "" script "${script}")
+    string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
+    string(STRIP "${script}" script)
   endif()
   string(REPLACE "</script" "<\\/script" script "${script}")
   string(REPLACE "${tag}" "<script>\n${script}\n</script>" page "${page}")

@@ -1,9 +1,10 @@
 // What a screen reader is told of the window, whatever interface carries it to the reader (the
 // Windows program's Active Accessibility objects): the controls' names and descriptions, the
-// values and readouts in words that a Czech voice reads right ("300 kiloohmů", "10,4 sekundy"),
-// and a follower that reads the window after each event and says what changed, with the status
-// sentence that is announced at START, STOP, each switching of the transistors and each new
-// readout. It reads the window through app::IShownFacts and the form's focus alone.
+// values and readouts in words that a voice reads right ("300 kiloohmů", "10,4 sekundy"), all in
+// the window's language, and a follower that reads the window after each event and says what
+// changed, with the status sentence that is announced at START, STOP, each switching of the
+// transistors and each new readout. It reads the window through app::IShownFacts and the form's
+// focus alone.
 #pragma once
 
 #include "app/ShownFacts.h"
@@ -24,19 +25,24 @@ constexpr app::TCircuitValue CircuitValues[] = {app::TCircuitValue::R2, app::TCi
                                                 app::TCircuitValue::R3, app::TCircuitValue::C1};
 constexpr app::THalfCircuit ReadoutHalves[] = {app::THalfCircuit::T2, app::THalfCircuit::T1};
 
-// "START" or "STOP", "Zpomalení", "Odpor R2", "Kondenzátor C2", ...
-std::string_view ControlName(app::TShownControl control, const app::IShownFacts& facts);
+// "START" or "STOP", "Zpomalení", "Odpor R2", "Kondenzátor C2", ... in the window's language.
+std::string ControlName(app::TShownControl control, const app::IShownFacts& facts);
 // What a control does, in a sentence.
 std::string_view ControlDescription(app::TShownControl control, const app::IShownFacts& facts);
 // A value as it is said: "300 kiloohmů", "50 mikrofaradů".
-std::string SpokenValue(app::TCircuitValue value, std::int16_t position);
+std::string SpokenValue(app::TCircuitValue value, std::int16_t position,
+                        app::TLanguage language = app::TLanguage::Czech);
 // "Doba vedení T1 podle vzorce" for the readout of T2's half; its formula as it is said.
-std::string_view ReadoutName(std::size_t readout);
-std::string_view ReadoutFormula(std::size_t readout);
+std::string_view ReadoutName(std::size_t readout, app::TLanguage language = app::TLanguage::Czech);
+std::string_view ReadoutFormula(std::size_t readout,
+                                app::TLanguage language = app::TLanguage::Czech);
 // A readout as it is said: "10,4 sekundy" for "10,4 s".
-std::string SpokenReadout(std::string_view readout);
+std::string SpokenReadout(std::string_view readout,
+                          app::TLanguage language = app::TLanguage::Czech);
 // What the whole window shows, in a sentence.
-std::string_view WindowDescription();
+std::string_view WindowDescription(app::TLanguage language = app::TLanguage::Czech);
+// The buttons' default action: "Stisknout".
+std::string_view PressAction(app::TLanguage language);
 
 class TAccessibleFollower {
 public:
@@ -49,6 +55,8 @@ public:
         bool SlowMotion = false;
         bool Values[4] = {};
         bool Readouts[2] = {};
+        // The window's texts are in another language: every name changed.
+        bool Language = false;
         // The status has a new sentence to announce.
         bool Announce = false;
     };
@@ -69,6 +77,7 @@ private:
         std::string Caption;
         std::string Readouts[2];
         int Conducting = 0;
+        app::TLanguage Language = app::TLanguage::Czech;
     };
     void Read(TRead& read) const;
     // Appends to the status; whatever would not fit is left off (the longest takes half).

@@ -357,7 +357,8 @@ bool TAccessibility::TImpl::AppendProperty(DBusMessageIter* iter, std::size_t no
         else if (property == "CurrentValue")
             number = tree_.Facts().Value(value);
         else if (property == "Text") {
-            AppendVariantString(iter, ValueText(value, tree_.Facts().Value(value)));
+            AppendVariantString(
+                iter, ValueText(value, tree_.Facts().Value(value), tree_.Facts().Language()));
             return true;
         } else
             return false;
@@ -452,7 +453,8 @@ DBusMessage* TAccessibility::TImpl::AnswerAccessible(DBusMessage* call, std::siz
         // A screen reader speaks the value in words rather than as a bare number.
         if (tree_.Role(node) == TRole::SpinButton) {
             const app::TCircuitValue value = *CircuitValueOf(*tree_.ControlKind(node));
-            attribute("valuetext", ValueText(value, tree_.Facts().Value(value)));
+            attribute("valuetext",
+                      ValueText(value, tree_.Facts().Value(value), tree_.Facts().Language()));
         }
         if (tree_.Role(node) == TRole::Notification) attribute("live", "polite");
         dbus_message_iter_close_container(&iter, &dict);
@@ -544,7 +546,7 @@ DBusMessage* TAccessibility::TImpl::AnswerAction(DBusMessage* call, std::size_t 
     DBusMessage* reply = dbus_message_new_method_return(call);
     DBusMessageIter iter;
     dbus_message_iter_init_append(reply, &iter);
-    const TActionTexts texts = ButtonAction();
+    const TActionTexts texts = ButtonAction(tree_.Facts().Language());
     if (member == "GetName") {
         AppendString(&iter, texts.Name);
     } else if (member == "GetLocalizedName") {
@@ -620,7 +622,8 @@ void TAccessibility::TImpl::Follow() {
     const TShownState& now = read_;
     if (now.Focus == was.Focus && now.Active == was.Active && now.Running == was.Running &&
         now.Slow == was.Slow && now.StartCaption == was.StartCaption && now.Values == was.Values &&
-        now.Readouts == was.Readouts && now.Conducting == was.Conducting)
+        now.Readouts == was.Readouts && now.Conducting == was.Conducting &&
+        now.Language == was.Language)
         return;
     const TShownState before = was;
     was = now; // the states the events report are those of now
@@ -642,7 +645,8 @@ void TAccessibility::TImpl::Follow() {
         if (!tree_.Kinds()[i]) continue;
         const app::TShownControl kind = *tree_.Kinds()[i];
         const std::size_t node = tree_.ControlNode(static_cast<int>(i));
-        if (kind == app::TShownControl::StartStop && now.StartCaption != before.StartCaption)
+        if (now.Language != before.Language ||
+            (kind == app::TShownControl::StartStop && now.StartCaption != before.StartCaption))
             EmitName(node);
         if (kind == app::TShownControl::SlowMotion && now.Slow != before.Slow)
             EmitState(node, "pressed", now.Slow);
@@ -660,20 +664,23 @@ void TAccessibility::TImpl::Follow() {
             before.Readouts[static_cast<std::size_t>(half)])
             EmitName(tree_.ReadoutNode(half));
     }
+    // The readouts in another language (a decimal point for a comma) are no new values.
+    const bool relanguaged = now.Language != before.Language;
+    if (relanguaged) EmitName(tree_.WindowNode());
     std::string notice;
     if (now.Running != before.Running) {
         conductedSinceStart_ = false;
-        notice = RunNotice(now.Running);
+        notice = RunNotice(now.Running, tree_.Facts().Language());
     }
     if (now.Running && now.Conducting != 0 && now.Conducting != before.Conducting) {
-        Join(notice, SwitchNotice(now.Conducting, conductedSinceStart_));
+        Join(notice, SwitchNotice(now.Conducting, conductedSinceStart_, tree_.Facts().Language()));
         conductedSinceStart_ = true;
     }
     for (int half = 0; half < 2; ++half) {
         const auto h = static_cast<std::size_t>(half);
-        if (now.Readouts[h] != before.Readouts[h])
+        if (now.Readouts[h] != before.Readouts[h] && !relanguaged)
             Join(notice, ReadoutName(half == 0 ? app::THalfCircuit::T2 : app::THalfCircuit::T1,
-                                     now.Readouts[h]) +
+                                     now.Readouts[h], tree_.Facts().Language()) +
                              ".");
     }
     if (!notice.empty()) Announce(notice);

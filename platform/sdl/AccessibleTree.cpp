@@ -52,6 +52,7 @@ void TAccessibleTree::Read(TShownState& told) const {
     told.Readouts[0] = facts_.TauReadout(app::THalfCircuit::T2);
     told.Readouts[1] = facts_.TauReadout(app::THalfCircuit::T1);
     told.Conducting = facts_.Conducting();
+    told.Language = facts_.Language();
 }
 
 TNode TAccessibleTree::Node(std::size_t node) const {
@@ -104,7 +105,7 @@ std::string TAccessibleTree::Name(std::size_t node) const {
         return form_.Caption();
     case TKind::Readout: {
         const app::THalfCircuit half = n.Index == 0 ? app::THalfCircuit::T2 : app::THalfCircuit::T1;
-        return app::ReadoutName(half, facts_.TauReadout(half));
+        return app::ReadoutName(half, facts_.TauReadout(half), facts_.Language());
     }
     case TKind::Notification:
         return Notice;
@@ -114,14 +115,15 @@ std::string TAccessibleTree::Name(std::size_t node) const {
     const std::optional<app::TShownControl> kind = ControlKind(node);
     if (!kind) return "";
     if (*kind == app::TShownControl::StartStop) return std::string(facts_.StartCaption());
-    return app::ControlName(*kind);
+    return app::ControlName(*kind, facts_.Language());
 }
 
 std::string TAccessibleTree::Description(std::size_t node) const {
     const std::optional<app::TShownControl> kind = ControlKind(node);
     if (!kind) return "";
     const std::optional<app::TCircuitValue> value = app::CircuitValueOf(*kind);
-    return app::ControlDescription(*kind, value ? facts_.Range(*value) : app::TValueRange{});
+    return app::ControlDescription(*kind, value ? facts_.Range(*value) : app::TValueRange{},
+                                   facts_.Language());
 }
 
 std::array<std::uint32_t, 2> TAccessibleTree::States(std::size_t node) const {

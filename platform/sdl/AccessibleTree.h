@@ -62,6 +62,8 @@ struct TShownState {
     std::array<std::int16_t, 4> Values{};
     std::array<std::string, 2> Readouts; // T2's half, T1's
     int Conducting = 0;
+    // A new language renames everything and announces nothing.
+    app::TLanguage Language = app::TLanguage::Czech;
 };
 
 class TAccessibleTree {

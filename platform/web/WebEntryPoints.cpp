@@ -128,6 +128,15 @@ EMSCRIPTEN_KEEPALIVE int astabilni_pause_action(int action, double now) {
     return session && session->PauseAction(action, now) ? 1 : 0;
 }
 
+// The language of the window's texts: 0 Czech, 1 Slovak, 2 English; whether it was one.
+EMSCRIPTEN_KEEPALIVE int astabilni_set_language(int language, double now) {
+    return session && session->SetLanguage(language, now) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int astabilni_language() {
+    return session ? session->Language() : 0;
+}
+
 // Whether the window's context menu is open: it takes the arrows, Return and Escape then.
 EMSCRIPTEN_KEEPALIVE int astabilni_menu_open() {
     return session && session->MenuOpen() ? 1 : 0;

@@ -57,6 +57,13 @@ void TWebSession::ContextClickAt(int x, int y, double now) {
     form_.ContextClickAt(x, y);
 }
 
+bool TWebSession::SetLanguage(int language, double now) {
+    if (language < 0 || language >= static_cast<int>(app::LanguageCount)) return false;
+    RunTimers(now);
+    form_.SetLanguage(app::Languages[static_cast<std::size_t>(language)]);
+    return true;
+}
+
 bool TWebSession::PauseAction(int action, double now) {
     RunTimers(now);
     switch (action) {

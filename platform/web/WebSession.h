@@ -37,6 +37,11 @@ public:
     // 0 pause or resume, 1 a step forward, 2 a step back; whether it acted.
     bool PauseAction(int action, double now);
     bool MenuOpen() const { return form_.MenuOpen(); }
+    // The window's texts in another language (0 Czech, 1 Slovak, 2 English), chosen on the
+    // page; false for any other number. Once chosen, the window's menu offers the languages
+    // too, and the page follows a choice made there (Language).
+    bool SetLanguage(int language, double now);
+    int Language() const { return static_cast<int>(form_.Language()); }
     // 1 running (paused or not), 2 paused, 4 a step back can be taken.
     int PauseState() const {
         return (form_.Facts().Running() ? 1 : 0) | (form_.Paused() ? 2 : 0) |

@@ -23,7 +23,8 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
     { element: r3, name: 'R3', kind: 'R', unit: 'kΩ' },
     { element: c1, name: 'C1', kind: 'C', unit: 'µF' },
   ];
-  const czech = astabilniCzech;
+  // The words for the ear in the page's language (setSpeech changes them).
+  let czech = astabilniCzech;
   const description = document.getElementById('description');
   const readouts = [document.getElementById('readout-1'), document.getElementById('readout-2')];
   const taps = document.getElementById('taps');
@@ -120,7 +121,8 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
     tapTarget('+', { x, y: b.top + quarter });
     return value;
   });
-  const slowTap = tapTarget('Zpomalení', centre(bounds(5)), 'wide');
+  const slowWord = () => astabilniLanguages.text('slowMotion', 'Zpomalení');
+  const slowTap = tapTarget(slowWord(), centre(bounds(5)), 'wide');
 
   const base = 'Schéma astabilního klopného obvodu se dvěma tranzistory a pod ním šest průběhů ' +
                'napětí, nahoře napětí na kondenzátoru C1, na bázi a na kolektoru tranzistoru T1, ' +
@@ -178,16 +180,17 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
   }
 
   // Most ticks leave the state as it was, and then the module hands over nothing and nothing
-  // is looked at.
-  function update() {
+  // is looked at. Quiet, the texts change and nothing is said: a new language changes the
+  // readouts' text, not their values.
+  function update({ quiet = false } = {}) {
     const text = m._astabilni_accessible_state();
     const paused = (m._astabilni_pause_state() & 2) !== 0;
-    if (text === 0 && (told === null || paused === told.paused)) return;
+    if (text === 0 && (told === null || paused === told.paused) && !quiet) return;
     const state = { ...(text === 0 ? told : parse(m.UTF8ToString(text))), paused };
     set(startButton.firstElementChild, state.caption);
     set(startTap, state.caption);
     set(slowButton, state.slow ? 'true' : 'false', 'aria-pressed');
-    set(slowTap, state.slow ? 'Zpomalení ✓' : 'Zpomalení');
+    set(slowTap, state.slow ? `${slowWord()} ✓` : slowWord());
     spins.forEach((spin, i) => {
       const position = state.positions[i];
       set(spin.element, String(position), 'aria-valuenow');
@@ -196,9 +199,18 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
     });
     set(readouts[0], czech.readoutText(1, state.readouts[0]));
     set(readouts[1], czech.readoutText(2, state.readouts[1]));
-    set(description, describe(state.running, String(state.conducting)));
-    if (told !== null) respond(told, state);
+    const conducting = String(state.conducting);
+    set(description, czech.picture ? czech.picture(state.running, conducting)
+                                   : describe(state.running, conducting));
+    if (told !== null && !quiet) respond(told, state);
     told = state;
+  }
+
+  // The words of another language (astabilniSpeech's), after the program took it: every text
+  // is written anew.
+  function setSpeech(speech) {
+    czech = speech;
+    update({ quiet: true });
   }
 
   // The state in sentences, in a region that speaks when it is filled; filled anew at each
@@ -264,5 +276,5 @@ function astabilniAccessibleControls(m, afterEvent, presses) {
   });
 
   update();
-  return { update, announce };
+  return { update: () => update(), announce, setSpeech };
 }

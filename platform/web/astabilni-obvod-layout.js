@@ -91,8 +91,9 @@ function astabilniLayout(designWidth, designHeight) {
       else document.documentElement.requestFullscreen().catch(() => {});
     });
     document.addEventListener('fullscreenchange', () => {
-      fullScreen.textContent = document.fullscreenElement ? 'Zpět z celé obrazovky'
-                                                          : 'Celá obrazovka';
+      fullScreen.textContent = document.fullscreenElement
+        ? astabilniLanguages.text('fullScreenBack', 'Zpět z celé obrazovky')
+        : astabilniLanguages.text('fullScreen', 'Celá obrazovka');
       layout();
     });
   }

@@ -14,7 +14,7 @@
 
   function fail(error) {
     status.className = 'error';
-    status.textContent = 'Program se nepodařilo spustit.';
+    status.textContent = astabilniLanguages.text('failed', 'Program se nepodařilo spustit.');
     console.error(error);
   }
 
@@ -76,10 +76,12 @@
     }
     // After every event: the changed pixels, the next deadline, and what assistive
     // technology is told.
-    let accessible = null, pausing = null, measuring = null;
+    let accessible = null, pausing = null, measuring = null, languages = null;
     function afterEvent() {
       present();
       schedule();
+      // A language chosen in the window's menu first, so that its new texts are not news.
+      if (languages !== null) languages.update();
       if (accessible !== null) accessible.update();
       if (pausing !== null) pausing.update();
       if (measuring !== null) measuring.update();
@@ -189,6 +191,8 @@
     measuring = astabilniMeasureControls(m, canvas, clientPixel, presses, accessible.announce,
                                          afterEvent);
     pausing = astabilniPauseControls(m, canvas, clientPixel, afterEvent);
+    languages = astabilniLanguages.useProgram(
+      m, (code) => accessible.setSpeech(astabilniSpeech[code]), afterEvent);
     // The canvas takes the device pixels the program chose for the room, and the picture is
     // drawn there whole.
     layout.useProgram((w, h) => {

@@ -298,26 +298,29 @@ private:
         if (id == CHILDID_SELF) return window_->form_.Caption();
         if (IsControl(id)) return std::string(ControlName(ControlOf(id), Facts()));
         if (id == kStatus) return std::string(window_->follower_.Status());
-        return std::string(ReadoutName(ReadoutIndex(id)));
+        return std::string(ReadoutName(ReadoutIndex(id), Facts().Language()));
     }
     std::string Value(long id) const {
         if (IsSpin(id)) {
             const app::TCircuitValue value = CircuitValues[SpinIndex(id)];
-            return SpokenValue(value, Facts().Value(value));
+            return SpokenValue(value, Facts().Value(value), Facts().Language());
         }
         if (id == kReadoutTau1 || id == kReadoutTau2)
-            return SpokenReadout(Facts().TauReadout(ReadoutHalves[ReadoutIndex(id)]));
+            return SpokenReadout(Facts().TauReadout(ReadoutHalves[ReadoutIndex(id)]),
+                                 Facts().Language());
         return {};
     }
     std::string Description(long id) const {
-        if (id == CHILDID_SELF) return std::string(WindowDescription());
+        if (id == CHILDID_SELF) return std::string(WindowDescription(Facts().Language()));
         if (IsControl(id)) return std::string(ControlDescription(ControlOf(id), Facts()));
         if (id == kReadoutTau1 || id == kReadoutTau2)
-            return std::string(ReadoutFormula(ReadoutIndex(id)));
+            return std::string(ReadoutFormula(ReadoutIndex(id), Facts().Language()));
         return {};
     }
     std::string DefaultAction(long id) const {
-        return id == kFirstControl || id == kSlowMotion ? "Stisknout" : "";
+        return id == kFirstControl || id == kSlowMotion
+                   ? std::string(PressAction(Facts().Language()))
+                   : "";
     }
 
     static long Role(long id) {
@@ -417,7 +420,13 @@ void TAccessibleWindow::Follow() {
         NotifyWinEvent(event, hwnd_, OBJID_CLIENT, child);
     };
     if (focus) raise(EVENT_OBJECT_FOCUS, focused);
-    if (changes.StartCaption) raise(EVENT_OBJECT_NAMECHANGE, kFirstControl);
+    if (changes.StartCaption && !changes.Language) raise(EVENT_OBJECT_NAMECHANGE, kFirstControl);
+    if (changes.Language) {
+        // Every name is in the new language now.
+        raise(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
+        for (long id = kFirstControl; id <= kReadoutTau2; ++id)
+            raise(EVENT_OBJECT_NAMECHANGE, id);
+    }
     if (changes.SlowMotion) raise(EVENT_OBJECT_STATECHANGE, kSlowMotion);
     for (long i = 0; i < 4; ++i)
         if (changes.Values[i]) raise(EVENT_OBJECT_VALUECHANGE, kFirstControl + 1 + i);

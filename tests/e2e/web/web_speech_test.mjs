@@ -232,9 +232,11 @@ test('the live region answers START and each switching, never more often than it
         assert.ok(record.said[i].at - record.said[i - 1].at >= 1500, JSON.stringify(record.said));
       }
 
-      // Slow motion on and off: back past the page's buttons (measuring's and saving's three,
-      // Klávesy, Popis stavu, Celá obrazovka; pausing's are off while stopped).
-      for (let i = 0; i < 8; ++i) await tab.keyboard.press('Shift+Tab');
+      // Slow motion on and off.
+      // Back past the page's buttons under the picture, however many there are.
+      for (let i = 0; i < 12 && await tab.evaluate(() => document.activeElement.id) !==
+                                 'control-5'; ++i) await tab.keyboard.press('Shift+Tab');
+      assert.equal(await tab.evaluate(() => document.activeElement.id), 'control-5');
       await tab.keyboard.press('Enter');
       await waitForSaid(tab, 6);
       assert.deepEqual((await liveTexts(tab, context))[''],
