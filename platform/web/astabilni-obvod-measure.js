@@ -93,15 +93,30 @@ function astabilniMeasureControls(m, canvas, clientPixel, presses, announce, aft
   });
   measure.disabled = false;
 
+  // What is said, in the page's language: Czech as written here, Slovak and English from the
+  // languages' tables.
+  const words = {
+    cs: { on: 'Měření zapnuto.', off: 'Měření vypnuto.', delta: 'Delta t je', last: 'Naposledy vedl',
+          and: 'a' },
+    sk: { on: 'Meranie zapnuté.', off: 'Meranie vypnuté.', delta: 'Delta t je',
+          last: 'Naposledy viedol', and: 'a' },
+    en: { on: 'Measuring on.', off: 'Measuring off.', delta: 'Delta t is',
+          last: 'Last time conducted:', and: 'and' },
+  };
+  const language = () => (typeof astabilniLanguages === 'object' ? astabilniLanguages.current()
+                                                                   : 'cs');
+  const speech = () => (language() === 'cs' || typeof astabilniSpeech !== 'object'
+    ? czech : astabilniSpeech[language()]);
+  const said = () => words[language()] || words.cs;
   // Seconds in tenths, in words: 130 as "13 celá 0 sekundy".
-  const seconds = (tenths) => czech.spokenDecimals(
-    czech.counted(`${Math.floor(tenths / 10)},${tenths % 10}`, 'sekunda'));
-  const delta = (s) => `Delta t je ${seconds(s[3])}.`;
+  const seconds = (tenths) => speech().spokenDecimals(
+    speech().counted(`${Math.floor(tenths / 10)},${tenths % 10}`, 'sekunda'));
+  const delta = (s) => `${said().delta} ${seconds(s[3])}.`;
   // What the model measured of the last whole conduction of each transistor, in ticks of 0,2 s.
   function conducted(s) {
-    const said = [1, 2].filter((t) => s[3 + t] >= 0)
+    const times = [1, 2].filter((t) => s[3 + t] >= 0)
       .map((t) => `T${t} ${seconds(2 * s[3 + t])}`);
-    return said.length ? ` Naposledy vedl ${said.join(' a ')}.` : '';
+    return times.length ? ` ${said().last} ${times.join(` ${said().and} `)}.` : '';
   }
 
   // A cursor dragged is said once, when the press ends.
@@ -115,7 +130,7 @@ function astabilniMeasureControls(m, canvas, clientPixel, presses, announce, aft
     measure.setAttribute('aria-pressed', s[0] === 1 ? 'true' : 'false');
     if (told !== null && s[0] !== told[0]) {
       moved = false;
-      announce(s[0] === 1 ? `Měření zapnuto. ${delta(s)}${conducted(s)}` : 'Měření vypnuto.');
+      announce(s[0] === 1 ? `${said().on} ${delta(s)}${conducted(s)}` : said().off);
     } else if (told !== null && s[0] === 1 && (moved || s[1] !== told[1] || s[2] !== told[2])) {
       moved = presses.holder !== null;
       if (!moved) announce(delta(s));
