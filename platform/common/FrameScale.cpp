@@ -160,6 +160,19 @@ void TScaler::SetScale(const TFrameScale& scale) {
     if (sameSize || scale.WholeFactor() != 0) return;
     MakeTaps(scale.DesignWidth, scale.Width, columns_);
     MakeTaps(scale.DesignHeight, scale.Height, rows_);
+    // Larger than the design on both sides, a window pixel is shorter than a design pixel and
+    // covers at most two of them a side.
+    enlarged_ = scale.Width > scale.DesignWidth && scale.Height > scale.DesignHeight;
+    // For every design column d, the first window column that reaches past it.
+    runEnd_.assign(static_cast<std::size_t>(scale.DesignWidth), scale.Width);
+    int x = 0;
+    for (int d = 0; d < scale.DesignWidth; ++d) {
+        while (x < scale.Width && columns_[static_cast<std::size_t>(x)].First +
+                                          columns_[static_cast<std::size_t>(x)].Count - 1 <=
+                                      d)
+            ++x;
+        runEnd_[static_cast<std::size_t>(d)] = x;
+    }
 }
 
 ui::TRect TScaler::Draw(const ui::TBitmap& frame, const ui::TRect& design,
@@ -170,38 +183,148 @@ ui::TRect TScaler::Draw(const ui::TBitmap& frame, const ui::TRect& design,
         return BlitScaled(frame, design, TPixelScale(n, scale_.Origin), format, target);
     const ui::TRect changed = ui::Intersect(design, frame.Rect());
     if (changed.Empty()) return {};
-    const ui::TRect w = scale_.ToWindow(changed);
-    // One pixel more on every side than the reduction needs, for safety at rounded edges.
-    const ui::TRect area = ui::Intersect(
-        ui::Intersect({w.Left - 1, w.Top - 1, w.Right + 1, w.Bottom + 1}, scale_.WindowRect()),
-        {0, 0, target.Width, target.Height});
+    // ToWindow gives exactly the window pixels that overlap a changed design pixel: those the
+    // reduction reaches, and no more.
+    const ui::TRect area =
+        ui::Intersect(ui::Intersect(scale_.ToWindow(changed), scale_.WindowRect()),
+                      {0, 0, target.Width, target.Height});
     if (area.Empty()) return {};
-    Reduce(frame, area, format, target);
+    if (format.MatchesFrame())
+        Reduce(frame, area, target, [opaque = format.Opaque](ui::TColor c) { return c | opaque; });
+    else
+        Reduce(frame, area, target, [&format](ui::TColor c) { return format.Pixel(c); });
     return area;
 }
+
+namespace {
+
+// (2·sum + total) / (2·total), the mean rounded, as a product: the sums stay below 2^32, so
+// the product is within far less than one of the exact quotient, never across a whole.
+struct TMean {
+    explicit TMean(const TFrameScale& scale)
+        : total(static_cast<double>(scale.DesignWidth) * scale.DesignHeight),
+          half(1.0 / (2.0 * static_cast<double>(scale.DesignWidth) * scale.DesignHeight)) {}
+    std::uint8_t operator()(std::uint64_t sum) const {
+        return light
+            .ToSrgb[static_cast<std::size_t>((2.0 * static_cast<double>(sum) + total) * half)];
+    }
+    const TLightTables& light = LightTables();
+    double total;
+    double half;
+};
+
+// The colour of a window pixel from the design pixels it covers: Count rows from `rows`, each
+// with its weight, and the column's taps in each.
+template <int MaxRows>
+ui::TColor Mix(const ui::TColor* const* rows, const std::uint32_t* rowWeight, int rowCount,
+               const TScaler::TTaps& column, const TMean& mean) {
+    const auto& fromSrgb = mean.light.FromSrgb;
+    std::uint64_t r = 0, g = 0, b = 0;
+    for (int j = 0; j < (MaxRows > 0 ? MaxRows : rowCount); ++j) {
+        const ui::TColor* line = rows[j] + column.First;
+        for (int i = 0; i < column.Count; ++i) {
+            const std::uint64_t weight = static_cast<std::uint64_t>(rowWeight[j]) *
+                                         column.Weight[static_cast<std::size_t>(i)];
+            const ui::TColor p = line[i];
+            r += weight * fromSrgb[static_cast<std::size_t>(ui::RedOf(p))];
+            g += weight * fromSrgb[static_cast<std::size_t>(ui::GreenOf(p))];
+            b += weight * fromSrgb[static_cast<std::size_t>(ui::BlueOf(p))];
+        }
+    }
+    return ui::Rgb(mean(r), mean(g), mean(b));
+}
+
+// One window row of an enlarged picture, from one design row or from two (Rows), over the
+// window columns [left, right). Runs of one colour are found in the design row, a design
+// pixel at a time, and the window pixels that lie wholly within a run get its colour at once;
+// only the window pixels that straddle a change of colour are mixed.
+template <int Rows, typename TPixel>
+void EnlargeRow(const ui::TColor* const* src, const std::uint32_t* rowWeight,
+                const TScaler::TTaps* columns, const int* runEnd, int origin, int left, int right,
+                int end, std::uint32_t* dst, const TMean& mean, const TPixel& pixel) {
+    const ui::TColor* s0 = src[0];
+    const ui::TColor* s1 = src[Rows - 1];
+    int x = left;
+    while (x < right) {
+        const TScaler::TTaps& column = columns[x];
+        const int d = column.First;
+        const ui::TColor c = s0[d];
+        bool alike = Rows == 1 || s1[d] == c;
+        if (column.Count == 2) alike = alike && s0[d + 1] == c && (Rows == 1 || s1[d + 1] == c);
+        if (!alike) {
+            dst[x++] = pixel(Mix<Rows>(src, rowWeight, Rows, column, mean));
+            continue;
+        }
+        int e = d + column.Count;
+        while (e < end && s0[e] == c && (Rows == 1 || s1[e] == c))
+            ++e;
+        const int to = std::min(right, origin + runEnd[e - 1]);
+        std::fill(dst + x, dst + to, pixel(c));
+        x = to;
+    }
+}
+
+} // namespace
 
 // Every window pixel of area as the area-weighted mean of the design pixels it covers, which
 // is that of the block pixels it covers: a block of N × N equal pixels covers N times the
 // length on each side, so every weight, and with it the total, grows by N × N. A pixel whose
 // design pixels are all of one colour keeps that colour exactly.
-void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPixelFormat& format,
-                     const TPixelTarget& target) const {
-    const TLightTables& light = LightTables();
-    // (2·sum + total) / (2·total), the mean rounded, as a product: the sums stay below 2^32,
-    // so the product is within far less than one of the exact quotient, never across a whole.
-    const double half = 1.0 / (2.0 * static_cast<double>(scale_.DesignWidth) * scale_.DesignHeight);
-    const double total = static_cast<double>(scale_.DesignWidth) * scale_.DesignHeight;
-    const auto mean = [&](std::uint64_t sum) {
-        return light
-            .ToSrgb[static_cast<std::size_t>((2.0 * static_cast<double>(sum) + total) * half)];
-    };
-    const bool same = format.MatchesFrame();
+template <typename TPixel>
+void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPixelTarget& target,
+                     const TPixel& pixel) const {
+    const TMean mean(scale_);
     auto* base = static_cast<unsigned char*>(target.Pixels);
     const auto rowAt = [&](int y) {
         return reinterpret_cast<std::uint32_t*>(base +
                                                 static_cast<std::ptrdiff_t>(y) * target.PitchBytes);
     };
     const auto rowBytes = static_cast<std::size_t>(area.Width()) * sizeof(std::uint32_t);
+    const TTaps* columns = columns_.data() - scale_.Origin.X;
+    // The design columns that the area's window columns cover.
+    const int first = columns[area.Left].First;
+    const int end = columns[area.Right - 1].First + columns[area.Right - 1].Count;
+    if (enlarged_) {
+        // A window row's pixels depend only on the design rows it covers, over these columns.
+        // Where those are equal to each other, the row is that of one design row; and where
+        // that design row equals the one of the window row above, it is a copy of that row.
+        const auto pixels = static_cast<std::size_t>(end - first) * sizeof(ui::TColor);
+        int compared = -1;
+        bool equalBelow = false;
+        const auto sameAsBelow = [&](int j) { // design rows j and j + 1 equal over the columns
+            if (compared != j) {
+                compared = j;
+                equalBelow =
+                    std::memcmp(frame.Row(j) + first, frame.Row(j + 1) + first, pixels) == 0;
+            }
+            return equalBelow;
+        };
+        const int* runEnd = runEnd_.data();
+        int above = -1; // the design row whose own picture the window row above shows, or -1
+        for (int y = area.Top; y < area.Bottom; ++y) {
+            const TTaps& row = rows_[static_cast<std::size_t>(y - scale_.Origin.Y)];
+            std::uint32_t* dst = rowAt(y);
+            const int j = row.First;
+            if (row.Count == 1 || sameAsBelow(j)) {
+                if (above == j || (above == j - 1 && above >= 0 && sameAsBelow(above))) {
+                    std::memcpy(dst + area.Left, rowAt(y - 1) + area.Left, rowBytes);
+                } else {
+                    const ui::TColor* src[1] = {frame.Row(j)};
+                    const std::uint32_t weight[1] = {
+                        static_cast<std::uint32_t>(scale_.DesignHeight)};
+                    EnlargeRow<1>(src, weight, columns, runEnd, scale_.Origin.X, area.Left,
+                                  area.Right, end, dst, mean, pixel);
+                }
+                above = j;
+                continue;
+            }
+            const ui::TColor* src[2] = {frame.Row(j), frame.Row(j + 1)};
+            EnlargeRow<2>(src, row.Weight.data(), columns, runEnd, scale_.Origin.X, area.Left,
+                          area.Right, end, dst, mean, pixel);
+            above = -1;
+        }
+        return;
+    }
     const TTaps* above = nullptr;
     for (int y = area.Top; y < area.Bottom; ++y) {
         const TTaps& row = rows_[static_cast<std::size_t>(y - scale_.Origin.Y)];
@@ -215,47 +338,17 @@ void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPix
         std::array<const ui::TColor*, MaxTaps> src{};
         for (int j = 0; j < row.Count; ++j)
             src[static_cast<std::size_t>(j)] = frame.Row(row.First + j);
-        const auto mix = [&](const TTaps& column) {
-            std::uint64_t r = 0, g = 0, b = 0;
-            for (int j = 0; j < row.Count; ++j) {
-                const ui::TColor* line = src[static_cast<std::size_t>(j)] + column.First;
-                for (int i = 0; i < column.Count; ++i) {
-                    const std::uint64_t weight =
-                        static_cast<std::uint64_t>(row.Weight[static_cast<std::size_t>(j)]) *
-                        column.Weight[static_cast<std::size_t>(i)];
-                    const ui::TColor p = line[i];
-                    r += weight * light.FromSrgb[static_cast<std::size_t>(ui::RedOf(p))];
-                    g += weight * light.FromSrgb[static_cast<std::size_t>(ui::GreenOf(p))];
-                    b += weight * light.FromSrgb[static_cast<std::size_t>(ui::BlueOf(p))];
-                }
-            }
-            return ui::Rgb(mean(r), mean(g), mean(b));
-        };
-        const TTaps* columns = columns_.data() - scale_.Origin.X;
         for (int x = area.Left; x < area.Right; ++x) {
             const TTaps& column = columns[x];
-            const ui::TColor* a = src[0] + column.First;
-            ui::TColor c = a[0];
-            // At a scale of 1 or more a window pixel covers at most two design pixels a side,
-            // and most of them cover one colour.
-            if (row.Count == 1 && column.Count == 1) {
-            } else if (row.Count == 1 && column.Count == 2) {
-                if (a[1] != c) c = mix(column);
-            } else if (row.Count == 2 && column.Count == 1) {
-                if (src[1][column.First] != c) c = mix(column);
-            } else if (row.Count == 2 && column.Count == 2) {
-                const ui::TColor* d = src[1] + column.First;
-                if (a[1] != c || d[0] != c || d[1] != c) c = mix(column);
-            } else {
-                bool uniform = true;
-                for (int j = 0; j < row.Count; ++j) {
-                    const ui::TColor* line = src[static_cast<std::size_t>(j)] + column.First;
-                    for (int i = 0; i < column.Count; ++i)
-                        uniform = uniform && line[i] == c;
-                }
-                if (!uniform) c = mix(column);
+            const ui::TColor c = src[0][column.First];
+            bool uniform = true;
+            for (int j = 0; j < row.Count; ++j) {
+                const ui::TColor* line = src[static_cast<std::size_t>(j)] + column.First;
+                for (int i = 0; i < column.Count; ++i)
+                    uniform = uniform && line[i] == c;
             }
-            dst[x] = same ? c | format.Opaque : format.Pixel(c);
+            dst[x] =
+                pixel(uniform ? c : Mix<0>(src.data(), row.Weight.data(), row.Count, column, mean));
         }
     }
 }

@@ -93,11 +93,18 @@ public:
     };
 
 private:
-    void Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPixelFormat& format,
-                const TPixelTarget& target) const;
+    template <typename TPixel>
+    void Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPixelTarget& target,
+                const TPixel& pixel) const;
     TFrameScale scale_;
     std::vector<TTaps> columns_;
     std::vector<TTaps> rows_;
+    // Both sides larger than the design's: every window pixel covers at most 2 × 2 design
+    // pixels.
+    bool enlarged_ = false;
+    // For each design column, the first window column (from the picture's corner) whose
+    // design pixels reach beyond it.
+    std::vector<int> runEnd_;
 };
 
 } // namespace platform
