@@ -234,33 +234,80 @@ ui::TColor Mix(const ui::TColor* const* rows, const std::uint32_t* rowWeight, in
     return ui::Rgb(mean(r), mean(g), mean(b));
 }
 
-// One window row of an enlarged picture, from one design row or from two (Rows), over the
-// window columns [left, right). Runs of one colour are found in the design row, a design
-// pixel at a time, and the window pixels that lie wholly within a run get its colour at once;
-// only the window pixels that straddle a change of colour are mixed.
+// What one window row of an enlarged picture is drawn from: one design row or two (Rows),
+// over the window columns [Left, Right), whose design pixels are the columns [.., End). Ref,
+// when not null, is a window row already drawn in this area that shows design row RefRow
+// alone: wherever the design rows here equal that one, the pixels are those of Ref.
+struct TEnlargedRow {
+    const ui::TColor* Src[2];
+    const std::uint32_t* RowWeight;
+    const ui::TColor* RefRow;
+    const std::uint32_t* Ref;
+    const TScaler::TTaps* Columns; // indexed by window column
+    const int* RunEnd;             // indexed by design column, from the picture's corner
+    int Origin;
+    int Left;
+    int Right;
+    int End;
+};
+
+// Runs of one colour are found in the design row, a design pixel at a time, and the window
+// pixels that lie wholly within a run get its colour at once; runs equal to the reference
+// row are copied from it; only the window pixels across a change of colour are mixed. Across
+// two design rows, a window pixel whose design columns are each of one colour top and bottom
+// has the sum of a single column whatever its column weights (they add up to the single
+// column's weight), so its colour depends on the two colours alone and is kept for the next.
 template <int Rows, typename TPixel>
-void EnlargeRow(const ui::TColor* const* src, const std::uint32_t* rowWeight,
-                const TScaler::TTaps* columns, const int* runEnd, int origin, int left, int right,
-                int end, std::uint32_t* dst, const TMean& mean, const TPixel& pixel) {
-    const ui::TColor* s0 = src[0];
-    const ui::TColor* s1 = src[Rows - 1];
-    int x = left;
-    while (x < right) {
-        const TScaler::TTaps& column = columns[x];
+void EnlargeRow(const TEnlargedRow& row, std::uint32_t* dst, const TMean& mean,
+                const TPixel& pixel) {
+    const ui::TColor* s0 = row.Src[0];
+    const ui::TColor* s1 = row.Src[Rows - 1];
+    const ui::TColor* r = row.RefRow;
+    const int end = row.End;
+    const auto runTo = [&](int e) { return std::min(row.Right, row.Origin + row.RunEnd[e - 1]); };
+    ui::TColor keptTop = 0, keptBottom = 0;
+    std::uint32_t kept = 0;
+    bool anyKept = false;
+    int x = row.Left;
+    while (x < row.Right) {
+        const TScaler::TTaps& column = row.Columns[x];
         const int d = column.First;
+        const int n = column.Count;
+        if (row.Ref != nullptr) {
+            const auto asRef = [&](int i) { return s0[i] == r[i] && (Rows == 1 || s1[i] == r[i]); };
+            if (asRef(d) && (n == 1 || asRef(d + 1))) {
+                int e = d + n;
+                while (e < end && asRef(e))
+                    ++e;
+                const int to = runTo(e);
+                std::memcpy(dst + x, row.Ref + x, static_cast<std::size_t>(to - x) * sizeof(*dst));
+                x = to;
+                continue;
+            }
+        }
         const ui::TColor c = s0[d];
         bool alike = Rows == 1 || s1[d] == c;
-        if (column.Count == 2) alike = alike && s0[d + 1] == c && (Rows == 1 || s1[d + 1] == c);
-        if (!alike) {
-            dst[x++] = pixel(Mix<Rows>(src, rowWeight, Rows, column, mean));
+        if (n == 2) alike = alike && s0[d + 1] == c && (Rows == 1 || s1[d + 1] == c);
+        if (alike) {
+            int e = d + n;
+            while (e < end && s0[e] == c && (Rows == 1 || s1[e] == c))
+                ++e;
+            const int to = runTo(e);
+            std::fill(dst + x, dst + to, pixel(c));
+            x = to;
             continue;
         }
-        int e = d + column.Count;
-        while (e < end && s0[e] == c && (Rows == 1 || s1[e] == c))
-            ++e;
-        const int to = std::min(right, origin + runEnd[e - 1]);
-        std::fill(dst + x, dst + to, pixel(c));
-        x = to;
+        if (Rows == 2 && (n == 1 || (s0[d + 1] == c && s1[d + 1] == s1[d]))) {
+            if (!anyKept || keptTop != c || keptBottom != s1[d]) {
+                kept = pixel(Mix<Rows>(row.Src, row.RowWeight, Rows, column, mean));
+                keptTop = c;
+                keptBottom = s1[d];
+                anyKept = true;
+            }
+            dst[x++] = kept;
+            continue;
+        }
+        dst[x++] = pixel(Mix<Rows>(row.Src, row.RowWeight, Rows, column, mean));
     }
 }
 
@@ -299,7 +346,10 @@ void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPix
             }
             return equalBelow;
         };
-        const int* runEnd = runEnd_.data();
+        TEnlargedRow enlarged{
+            {},        nullptr,    nullptr, nullptr, columns, runEnd_.data(), scale_.Origin.X,
+            area.Left, area.Right, end};
+        const std::uint32_t designHeight[1] = {static_cast<std::uint32_t>(scale_.DesignHeight)};
         int above = -1; // the design row whose own picture the window row above shows, or -1
         for (int y = area.Top; y < area.Bottom; ++y) {
             const TTaps& row = rows_[static_cast<std::size_t>(y - scale_.Origin.Y)];
@@ -309,18 +359,19 @@ void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPix
                 if (above == j || (above == j - 1 && above >= 0 && sameAsBelow(above))) {
                     std::memcpy(dst + area.Left, rowAt(y - 1) + area.Left, rowBytes);
                 } else {
-                    const ui::TColor* src[1] = {frame.Row(j)};
-                    const std::uint32_t weight[1] = {
-                        static_cast<std::uint32_t>(scale_.DesignHeight)};
-                    EnlargeRow<1>(src, weight, columns, runEnd, scale_.Origin.X, area.Left,
-                                  area.Right, end, dst, mean, pixel);
+                    enlarged.Src[0] = enlarged.Src[1] = frame.Row(j);
+                    enlarged.RowWeight = designHeight;
+                    EnlargeRow<1>(enlarged, dst, mean, pixel);
                 }
                 above = j;
+                enlarged.RefRow = frame.Row(j);
+                enlarged.Ref = dst;
                 continue;
             }
-            const ui::TColor* src[2] = {frame.Row(j), frame.Row(j + 1)};
-            EnlargeRow<2>(src, row.Weight.data(), columns, runEnd, scale_.Origin.X, area.Left,
-                          area.Right, end, dst, mean, pixel);
+            enlarged.Src[0] = frame.Row(j);
+            enlarged.Src[1] = frame.Row(j + 1);
+            enlarged.RowWeight = row.Weight.data();
+            EnlargeRow<2>(enlarged, dst, mean, pixel);
             above = -1;
         }
         return;
