@@ -62,6 +62,7 @@ void MakeTaps(int design, int window, std::vector<TScaler::TTaps>& taps) {
         TScaler::TTaps& t = taps[static_cast<std::size_t>(x)];
         const std::int64_t from = x * d, to = (x + 1) * d;
         const std::int64_t first = from / w, last = std::min(d, CeilDiv(to, w)) - 1;
+        t = {};
         t.First = static_cast<int>(first);
         t.Count = static_cast<int>(last - first + 1);
         assert(t.Count >= 1 && t.Count <= TScaler::MaxTaps && "a window pixel covers too much");
@@ -205,8 +206,11 @@ struct TMean {
         : total(static_cast<double>(scale.DesignWidth) * scale.DesignHeight),
           half(1.0 / (2.0 * static_cast<double>(scale.DesignWidth) * scale.DesignHeight)) {}
     std::uint8_t operator()(std::uint64_t sum) const {
-        return light
-            .ToSrgb[static_cast<std::size_t>((2.0 * static_cast<double>(sum) + total) * half)];
+        // The sums and the levels are far below 2^53 and 2^31: converted through signed types,
+        // which the processor converts in one instruction.
+        const double level =
+            (2.0 * static_cast<double>(static_cast<std::int64_t>(sum)) + total) * half;
+        return light.ToSrgb[static_cast<std::size_t>(static_cast<int>(level))];
     }
     const TLightTables& light = LightTables();
     double total;
@@ -234,6 +238,33 @@ ui::TColor Mix(const ui::TColor* const* rows, const std::uint32_t* rowWeight, in
     return ui::Rgb(mean(r), mean(g), mean(b));
 }
 
+// The same for a window pixel of an enlarged picture: Rows design rows, one or two columns.
+// A single column's second weight is 0 (MakeTaps clears them), so both columns are always
+// read, the second being the first again.
+template <int Rows>
+inline ui::TColor MixEnlarged(const ui::TColor* const* rows, const std::uint32_t* rowWeight,
+                              const TScaler::TTaps& column, const TMean& mean) {
+    const auto& fromSrgb = mean.light.FromSrgb;
+    const int a = column.First, b = column.First + column.Count - 1;
+    const std::uint32_t wa = column.Weight[0], wb = column.Weight[1];
+    std::uint64_t r = 0, g = 0, bl = 0;
+    for (int j = 0; j < Rows; ++j) {
+        const ui::TColor p = rows[j][a], q = rows[j][b];
+        // Within a row the sums stay below the design's width times 4095.
+        const std::uint32_t hr = wa * fromSrgb[static_cast<std::size_t>(ui::RedOf(p))] +
+                                 wb * fromSrgb[static_cast<std::size_t>(ui::RedOf(q))];
+        const std::uint32_t hg = wa * fromSrgb[static_cast<std::size_t>(ui::GreenOf(p))] +
+                                 wb * fromSrgb[static_cast<std::size_t>(ui::GreenOf(q))];
+        const std::uint32_t hb = wa * fromSrgb[static_cast<std::size_t>(ui::BlueOf(p))] +
+                                 wb * fromSrgb[static_cast<std::size_t>(ui::BlueOf(q))];
+        const std::uint64_t w = rowWeight[j];
+        r += w * hr;
+        g += w * hg;
+        bl += w * hb;
+    }
+    return ui::Rgb(mean(r), mean(g), mean(bl));
+}
+
 // What one window row of an enlarged picture is drawn from: one design row or two (Rows),
 // over the window columns [Left, Right), whose design pixels are the columns [.., End). Ref,
 // when not null, is a window row already drawn in this area that shows design row RefRow
@@ -251,13 +282,26 @@ struct TEnlargedRow {
     int End;
 };
 
+// Copies a run of pixels: most are short, where the library's call would cost more than the
+// copy.
+inline void CopyPixels(std::uint32_t* dst, const std::uint32_t* src, int count) {
+    if (count <= 8) {
+        for (int i = 0; i < count; ++i)
+            dst[i] = src[i];
+        return;
+    }
+    std::memcpy(dst, src, static_cast<std::size_t>(count) * sizeof(*dst));
+}
+
 // Runs of one colour are found in the design row, a design pixel at a time, and the window
 // pixels that lie wholly within a run get its colour at once; runs equal to the reference
 // row are copied from it; only the window pixels across a change of colour are mixed. Across
 // two design rows, a window pixel whose design columns are each of one colour top and bottom
 // has the sum of a single column whatever its column weights (they add up to the single
-// column's weight), so its colour depends on the two colours alone and is kept for the next.
-template <int Rows, typename TPixel>
+// column's weight), so a run of such columns has one colour, that of its two colours mixed.
+// RefIsTop: the reference shows the upper of the two design rows, so only the lower one need
+// be compared with it.
+template <int Rows, bool RefIsTop, typename TPixel>
 void EnlargeRow(const TEnlargedRow& row, std::uint32_t* dst, const TMean& mean,
                 const TPixel& pixel) {
     const ui::TColor* s0 = row.Src[0];
@@ -265,49 +309,40 @@ void EnlargeRow(const TEnlargedRow& row, std::uint32_t* dst, const TMean& mean,
     const ui::TColor* r = row.RefRow;
     const int end = row.End;
     const auto runTo = [&](int e) { return std::min(row.Right, row.Origin + row.RunEnd[e - 1]); };
-    ui::TColor keptTop = 0, keptBottom = 0;
-    std::uint32_t kept = 0;
-    bool anyKept = false;
+    const auto asRef = [&](int i) {
+        if constexpr (RefIsTop)
+            return s1[i] == s0[i];
+        else
+            return s0[i] == r[i] && (Rows == 1 || s1[i] == r[i]);
+    };
     int x = row.Left;
     while (x < row.Right) {
         const TScaler::TTaps& column = row.Columns[x];
         const int d = column.First;
         const int n = column.Count;
-        if (row.Ref != nullptr) {
-            const auto asRef = [&](int i) { return s0[i] == r[i] && (Rows == 1 || s1[i] == r[i]); };
-            if (asRef(d) && (n == 1 || asRef(d + 1))) {
-                int e = d + n;
-                while (e < end && asRef(e))
-                    ++e;
-                const int to = runTo(e);
-                std::memcpy(dst + x, row.Ref + x, static_cast<std::size_t>(to - x) * sizeof(*dst));
-                x = to;
-                continue;
-            }
-        }
-        const ui::TColor c = s0[d];
-        bool alike = Rows == 1 || s1[d] == c;
-        if (n == 2) alike = alike && s0[d + 1] == c && (Rows == 1 || s1[d + 1] == c);
-        if (alike) {
+        if ((RefIsTop || row.Ref != nullptr) && asRef(d) && (n == 1 || asRef(d + 1))) {
             int e = d + n;
-            while (e < end && s0[e] == c && (Rows == 1 || s1[e] == c))
+            while (e < end && asRef(e))
                 ++e;
             const int to = runTo(e);
-            std::fill(dst + x, dst + to, pixel(c));
+            CopyPixels(dst + x, row.Ref + x, to - x);
             x = to;
             continue;
         }
-        if (Rows == 2 && (n == 1 || (s0[d + 1] == c && s1[d + 1] == s1[d]))) {
-            if (!anyKept || keptTop != c || keptBottom != s1[d]) {
-                kept = pixel(Mix<Rows>(row.Src, row.RowWeight, Rows, column, mean));
-                keptTop = c;
-                keptBottom = s1[d];
-                anyKept = true;
-            }
-            dst[x++] = kept;
+        const ui::TColor c = s0[d], below = s1[d];
+        if (n == 1 || (s0[d + 1] == c && s1[d + 1] == below)) {
+            int e = d + n;
+            while (e < end && s0[e] == c && s1[e] == below)
+                ++e;
+            const int to = runTo(e);
+            const std::uint32_t p = pixel(
+                Rows == 1 || c == below ? c
+                                        : MixEnlarged<Rows>(row.Src, row.RowWeight, column, mean));
+            std::fill(dst + x, dst + to, p);
+            x = to;
             continue;
         }
-        dst[x++] = pixel(Mix<Rows>(row.Src, row.RowWeight, Rows, column, mean));
+        dst[x++] = pixel(MixEnlarged<Rows>(row.Src, row.RowWeight, column, mean));
     }
 }
 
@@ -361,7 +396,7 @@ void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPix
                 } else {
                     enlarged.Src[0] = enlarged.Src[1] = frame.Row(j);
                     enlarged.RowWeight = designHeight;
-                    EnlargeRow<1>(enlarged, dst, mean, pixel);
+                    EnlargeRow<1, false>(enlarged, dst, mean, pixel);
                 }
                 above = j;
                 enlarged.RefRow = frame.Row(j);
@@ -371,7 +406,10 @@ void TScaler::Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPix
             enlarged.Src[0] = frame.Row(j);
             enlarged.Src[1] = frame.Row(j + 1);
             enlarged.RowWeight = row.Weight.data();
-            EnlargeRow<2>(enlarged, dst, mean, pixel);
+            if (enlarged.Ref != nullptr && enlarged.RefRow == enlarged.Src[0])
+                EnlargeRow<2, true>(enlarged, dst, mean, pixel);
+            else
+                EnlargeRow<2, false>(enlarged, dst, mean, pixel);
             above = -1;
         }
         return;
