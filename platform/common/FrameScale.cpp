@@ -282,6 +282,38 @@ struct TEnlargedRow {
     int End;
 };
 
+// The first i from `from` on, before end, where a[i] differs from b[i] (or end): four pixels
+// at a time as two 64-bit words, then one at a time.
+inline int FirstDifference(const ui::TColor* a, const ui::TColor* b, int from, int end) {
+    int i = from;
+    for (; i + 4 <= end; i += 4) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a + i, 8);
+        std::memcpy(&a1, a + i + 2, 8);
+        std::memcpy(&b0, b + i, 8);
+        std::memcpy(&b1, b + i + 2, 8);
+        if (((a0 ^ b0) | (a1 ^ b1)) != 0) break;
+    }
+    while (i < end && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// The same where a[i] is not c.
+inline int FirstOther(const ui::TColor* a, ui::TColor c, int from, int end) {
+    const std::uint64_t cc = (std::uint64_t{c} << 32) | c;
+    int i = from;
+    for (; i + 4 <= end; i += 4) {
+        std::uint64_t a0, a1;
+        std::memcpy(&a0, a + i, 8);
+        std::memcpy(&a1, a + i + 2, 8);
+        if (((a0 ^ cc) | (a1 ^ cc)) != 0) break;
+    }
+    while (i < end && a[i] == c)
+        ++i;
+    return i;
+}
+
 // Copies a run of pixels: most are short, where the library's call would cost more than the
 // copy.
 inline void CopyPixels(std::uint32_t* dst, const std::uint32_t* src, int count) {
@@ -322,8 +354,12 @@ void EnlargeRow(const TEnlargedRow& row, std::uint32_t* dst, const TMean& mean,
         const int n = column.Count;
         if ((RefIsTop || row.Ref != nullptr) && asRef(d) && (n == 1 || asRef(d + 1))) {
             int e = d + n;
-            while (e < end && asRef(e))
-                ++e;
+            if constexpr (RefIsTop)
+                e = FirstDifference(s1, s0, e, end);
+            else if constexpr (Rows == 1)
+                e = FirstDifference(s0, r, e, end);
+            else
+                e = std::min(FirstDifference(s0, r, e, end), FirstDifference(s1, r, e, end));
             const int to = runTo(e);
             CopyPixels(dst + x, row.Ref + x, to - x);
             x = to;
@@ -331,9 +367,8 @@ void EnlargeRow(const TEnlargedRow& row, std::uint32_t* dst, const TMean& mean,
         }
         const ui::TColor c = s0[d], below = s1[d];
         if (n == 1 || (s0[d + 1] == c && s1[d + 1] == below)) {
-            int e = d + n;
-            while (e < end && s0[e] == c && s1[e] == below)
-                ++e;
+            int e = FirstOther(s0, c, d + n, end);
+            if constexpr (Rows == 2) e = std::min(e, FirstOther(s1, below, d + n, e));
             const int to = runTo(e);
             const std::uint32_t p = pixel(
                 Rows == 1 || c == below ? c
