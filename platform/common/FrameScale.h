@@ -74,9 +74,10 @@ class TScaler {
 public:
     void SetScale(const TFrameScale& scale);
     const TFrameScale& Scale() const { return scale_; }
-    // Draws the window pixels that show the design rectangle (and the one pixel around them
-    // that the reduction reaches), clipped to the picture and the target. Returns the window
-    // rectangle drawn, empty when nothing was inside.
+    // Draws the window pixels whose colour depends on the design rectangle (ToWindow: those
+    // that overlap it, including the one at each edge that it shares with a design pixel
+    // outside), clipped to the picture and the target. Returns the window rectangle drawn,
+    // empty when nothing was inside.
     ui::TRect Draw(const ui::TBitmap& frame, const ui::TRect& design, const TPixelFormat& format,
                    const TPixelTarget& target) const;
 
