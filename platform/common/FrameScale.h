@@ -74,9 +74,10 @@ class TScaler {
 public:
     void SetScale(const TFrameScale& scale);
     const TFrameScale& Scale() const { return scale_; }
-    // Draws the window pixels that show the design rectangle (and the one pixel around them
-    // that the reduction reaches), clipped to the picture and the target. Returns the window
-    // rectangle drawn, empty when nothing was inside.
+    // Draws the window pixels whose colour depends on the design rectangle (ToWindow: those
+    // that overlap it, including the one at each edge that it shares with a design pixel
+    // outside), clipped to the picture and the target. Returns the window rectangle drawn,
+    // empty when nothing was inside.
     ui::TRect Draw(const ui::TBitmap& frame, const ui::TRect& design, const TPixelFormat& format,
                    const TPixelTarget& target) const;
 
@@ -93,11 +94,18 @@ public:
     };
 
 private:
-    void Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPixelFormat& format,
-                const TPixelTarget& target) const;
+    template <typename TPixel>
+    void Reduce(const ui::TBitmap& frame, const ui::TRect& area, const TPixelTarget& target,
+                const TPixel& pixel) const;
     TFrameScale scale_;
     std::vector<TTaps> columns_;
     std::vector<TTaps> rows_;
+    // Both sides larger than the design's: every window pixel covers at most 2 × 2 design
+    // pixels.
+    bool enlarged_ = false;
+    // For each design column, the first window column (from the picture's corner) whose
+    // design pixels reach beyond it.
+    std::vector<int> runEnd_;
 };
 
 } // namespace platform
