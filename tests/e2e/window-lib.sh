@@ -64,8 +64,13 @@ start_window() {
   "$@" &
   app=$!
   trap stop_window EXIT
-  window=$(find_window --onlyvisible --class "^${window_class:-astabilni-obvod}$") ||
-    { echo "no window appeared" >&2; return 1; }
+  window=$(find_window --onlyvisible --class "^${window_class:-astabilni-obvod}$") || {
+    # What there was to see, for a setup that went wrong under load.
+    echo "no window appeared; the program is $(ps -o stat=,wchan= -p "$app" 2>/dev/null ||
+      echo gone); its windows:" >&2
+    xwininfo -root -tree 2>&1 | grep -i astabilni >&2 || true
+    return 1
+  }
   caught_up
 }
 
@@ -148,6 +153,11 @@ stop_window() {
   # A program that the test stopped (SIGSTOP) would never act on the request.
   kill -CONT "$app" 2>/dev/null || true
   kill "$app" 2>/dev/null || true
+  # A program that never reached its event loop would never act on the request either.
+  if ! timeout 20 tail --pid="$app" -f /dev/null 2>/dev/null; then
+    echo "the program did not end within 20 s of being asked; killed" >&2
+    kill -KILL "$app" 2>/dev/null || true
+  fi
   wait "$app" 2>/dev/null || status=$?
   # 127: the test has waited for the program itself.
   if [ "$status" -ne 0 ] && [ "$status" -ne 127 ]; then

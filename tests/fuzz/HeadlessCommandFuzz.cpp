@@ -32,7 +32,7 @@ using tools::TParseError;
 bool SameCommand(const TCommand& a, const TCommand& b) {
     return a.Kind == b.Kind && a.X == b.X && a.Y == b.Y && a.Milliseconds == b.Milliseconds &&
            a.Path == b.Path && a.Stroke == b.Stroke && a.On == b.On && a.Index == b.Index &&
-           a.Scale == b.Scale;
+           a.Scale == b.Scale && a.Language == b.Language;
 }
 
 // The first word of the line, after the trimming that the parser does.
@@ -103,6 +103,7 @@ void CheckCommand(const TCommand& c, std::string_view line, int width, int heigh
     case TCommandKind::Step:
     case TCommandKind::Back:
     case TCommandKind::Measure:
+    case TCommandKind::Lang:
         break;
     case TCommandKind::Cursor:
         if (c.Index < 1 || c.Index > 2 || c.X < 1 || c.X > 280) Fail("cursor outside", line);
