@@ -290,7 +290,11 @@ void TWin32Window::OnMouse(UINT message, LPARAM lParam) {
     // Signed: a captured mouse left of or above the window reports negative positions.
     const ui::TPoint p = scaler_.Scale().ToDesign(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     form_.Timers().SetNow(NowMs());
-    if (message == WM_LBUTTONDOWN) {
+    if (message == WM_MOUSEMOVE) {
+        // A press that the window took itself (a measuring cursor) follows the pointer.
+        if (!pressed_) return;
+        form_.MoveTo(p.X, p.Y);
+    } else if (message == WM_LBUTTONDOWN) {
         if (pressed_) return;
         pressed_ = true;
         SetCapture(hwnd_);
@@ -496,6 +500,7 @@ LRESULT TWin32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 1; // the paint covers every pixel
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
         OnMouse(message, lParam);
         return 0;
     case WM_CAPTURECHANGED:

@@ -31,16 +31,7 @@ same_picture "$work/paused.png" "$work/paused-later.png" || {
   echo "the paused picture moved on" >&2
   exit 1
 }
-# The window does not tell how many ticks ran before P; the test finds the count.
-ticks=
-for n in $(seq 1 20); do
-  printf 'click 56 20\nadvance %d\npause\npng %s\n' $((n * 200)) "$work/headless-$n.png" | "$headless"
-  if same_picture "$work/paused.png" "$work/headless-$n.png" >/dev/null; then
-    ticks=$n
-    break
-  fi
-done
-[ -n "$ticks" ] || { echo "the paused window matches no tick count" >&2; exit 1; }
+ticks=$(paused_ticks "$work/paused.png" "$work")
 echo "paused after $ticks ticks"
 
 # expect NAME COMMANDS...: after the same start and pause, the window equals the headless frame

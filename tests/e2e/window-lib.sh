@@ -132,6 +132,22 @@ expect_size() {
   has_size "$1" || { echo "the window did not stay $1" >&2; return 1; }
 }
 
+# paused_ticks PAUSED_PNG WORKDIR: how many ticks of 200 ms the run had had when the window
+# showed PAUSED_PNG after START, a wait and P (the window does not say; the headless driver's
+# frames after 1 to 60 ticks and a pause are compared with it), or fails.
+paused_ticks() {
+  local n
+  for n in $(seq 1 60); do
+    printf 'click 56 20\nadvance %d\npause\npng %s\n' $((n * 200)) "$2/headless-$n.png" | "$headless"
+    if same_picture "$1" "$2/headless-$n.png" >/dev/null; then
+      echo "$n"
+      return 0
+    fi
+  done
+  echo "the paused window matches no tick count" >&2
+  return 1
+}
+
 # zoom_through KEY SIZE...: presses KEY (ctrl+plus, ctrl+minus) once for each SIZE, and waits
 # for the window to take that size before the next press, as a person looks before pressing
 # again. Chords typed faster than that come apart: when the window manager moves the focus as

@@ -5,9 +5,9 @@
 # another copy at 192 dpi, for the window that a screen reader's client reads; FOLDER/WxH, one
 # for the full screen on each screen size; FOLDER/console, another copy for the programs
 # without a window; FOLDER/pause, one more for the window test of pausing, which runs beside
-# the others; and FOLDER/save, one for the window test of saving. A prefix's wine processes
-# share one desktop, which the first of them opens on its display, so programs without a
-# display never share a prefix with a window.
+# the others; FOLDER/measure, for the window test of measuring; and FOLDER/save, one for the
+# window test of saving. A prefix's wine processes share one desktop, which the first of them
+# opens on its display, so programs without a display never share a prefix with a window.
 # usage: wine-prefix.sh FOLDER
 set -euo pipefail
 folder=$1
@@ -20,7 +20,7 @@ WINEPREFIX="$folder/96" wineserver -w
 touch "$folder/96/.prefix-made"
 # The copies share the unchanging files (some 700 MB) by hard links; the registry, which wine
 # rewrites, is copied.
-for copy in 192 installer access console pause save 1920x1080 1366x768 3840x2160; do
+for copy in 192 installer access console pause measure save 1920x1080 1366x768 3840x2160; do
   cp -al "$folder/96" "$folder/$copy"
   for hive in "$folder/$copy"/*.reg; do
     rm "$hive"
