@@ -19,8 +19,10 @@ unset XDG_CONFIG_HOME
 start_window_under_openbox "$desktop"
 key() { xdotool key --window "$window" "$@"; }
 
-# newest FOLDER COUNT: waits until FOLDER holds COUNT files and prints the newest.
-holds() { [ "$(ls -A "$1" | wc -l)" = "$2" ]; }
+# newest FOLDER COUNT: waits until FOLDER holds COUNT files and prints the newest. The saver's
+# temporary file (hidden, beside the file it becomes) is not counted: while it is there the new
+# file is not.
+holds() { [ "$(ls "$1" | wc -l)" = "$2" ]; }
 newest() {
   wait_until "$2 files in $1" holds "$1" "$2"
   echo "$1/$(ls -t "$1" | head -n 1)"
