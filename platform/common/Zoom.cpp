@@ -64,9 +64,9 @@ TZoom::TRequest TZoom::OnCommand(TZoomCommand command, int workWidth, int workHe
         return request;
     }
     if (fullScreen_) return request; // a full screen has its own scale
-    // From the size asked for last, while the window has not got it yet, else from the picture
-    // shown, which a resized window may have put between two steps; compared by size, since a
-    // step's size is rounded to whole pixels.
+    // From the size asked for last, while the window reports only sizes that were asked for,
+    // else from the picture shown, which a resized window may have put between two steps;
+    // compared by size, since a step's size is rounded to whole pixels.
     const ui::TPoint from =
         askedCount_ > 0 ? asked_[askedCount_ - 1] : ui::TPoint{scale_.Width, scale_.Height};
     const auto above = [&](double s) {
