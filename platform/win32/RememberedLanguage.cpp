@@ -12,19 +12,27 @@ constexpr const wchar_t* kValue = L"Jazyk";
 
 } // namespace
 
+std::optional<app::TLanguage> LanguageOfValue(std::wstring_view value) {
+    // The codes are plain ASCII; anything else is no code of ours.
+    std::string narrow;
+    for (const wchar_t c : value) {
+        if (c < L'a' || c > L'z') return std::nullopt;
+        narrow += static_cast<char>(c);
+    }
+    return app::LanguageOfCode(narrow);
+}
+
 std::optional<app::TLanguage> ReadRememberedLanguage() {
     wchar_t code[8] = {};
     DWORD bytes = sizeof(code);
     if (RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_SZ, nullptr, code, &bytes) !=
         ERROR_SUCCESS)
         return std::nullopt;
-    // The codes are plain ASCII; anything else is no code of ours.
-    std::string narrow;
-    for (const wchar_t* c = code; *c != L'\0'; ++c) {
-        if (*c < L'a' || *c > L'z') return std::nullopt;
-        narrow += static_cast<char>(*c);
-    }
-    return app::LanguageOfCode(narrow);
+    return LanguageOfValue(code);
+}
+
+void ForgetLanguage() {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
 }
 
 bool RememberLanguage(app::TLanguage language) {

@@ -8,6 +8,7 @@
 #include "app/Texts.h"
 
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -15,5 +16,11 @@ namespace platform {
 std::optional<app::TLanguage> ReadRememberedLanguage();
 // Remembers the language; false if the registry refused.
 bool RememberLanguage(app::TLanguage language);
+// Forgets it: the next start is in Czech again (unless --lang says otherwise).
+void ForgetLanguage();
+
+// The language a value of the registry names: a language's code as it is written ("sk"), and
+// none for anything else (another program's value, a hand's edit).
+std::optional<app::TLanguage> LanguageOfValue(std::wstring_view value);
 
 } // namespace platform
