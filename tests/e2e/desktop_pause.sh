@@ -11,13 +11,7 @@ source "$(dirname "$0")/window-lib.sh"
 mkdir -p "$work"
 # A language chosen on this computer stays out of the test: the window starts in Czech.
 export XDG_CONFIG_HOME="$work/config"
-if [[ $desktop == *.exe ]]; then
-  export WINEPREFIX=$4 WINEDEBUG=-all
-  start_wine_window "$desktop"
-else
-  start_window "$desktop"
-  trap stop_window EXIT
-fi
+start_program "$desktop" "${4:-}"
 key() { xdotool key --window "$window" "$@"; }
 
 xdotool mousemove --window "$window" 56 20 click 1

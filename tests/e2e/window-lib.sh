@@ -132,6 +132,17 @@ expect_size() {
   has_size "$1" || { echo "the window did not stay $1" >&2; return 1; }
 }
 
+# start_program PROGRAM [PREFIX]: the Linux window as start_window starts it, or a Windows
+# program (a .exe) under wine in the wine prefix PREFIX as start_wine_window does.
+start_program() {
+  if [[ $1 == *.exe ]]; then
+    export WINEPREFIX=$2 WINEDEBUG=-all
+    start_wine_window "$1"
+  else
+    start_window "$1"
+  fi
+}
+
 # paused_ticks PAUSED_PNG WORKDIR: how many ticks of 200 ms the run had had when the window
 # showed PAUSED_PNG after START, a wait and P (the window does not say; the headless driver's
 # frames after 1 to 60 ticks and a pause are compared with it), or fails.

@@ -46,15 +46,7 @@ sleep 2
 key p
 caught_up
 snapshot "$work/paused.png"
-ticks=
-for n in $(seq 1 20); do
-  printf 'click 56 20\nadvance %d\npause\npng %s\n' $((n * 200)) "$work/headless-$n.png" | "$headless"
-  if same_picture "$work/paused.png" "$work/headless-$n.png" >/dev/null; then
-    ticks=$n
-    break
-  fi
-done
-[ -n "$ticks" ] || { echo "the paused window matches no tick count" >&2; exit 1; }
+ticks=$(paused_ticks "$work/paused.png" "$work")
 echo "paused after $ticks ticks"
 moment=("click 56 20" "advance $((ticks * 200))" pause)
 
