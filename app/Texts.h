@@ -75,7 +75,8 @@ enum class TTextId {
     SaveNoteCharacters,
     // Why a save in a web page failed: the page could not hand the file to the browser.
     DownloadFailed,
-    // The Save As dialog of Windows: the kinds of file it offers, and why a save failed.
+    // The Save As dialog of Windows: the kinds of file it offers; and why a save failed, on
+    // Windows and into a folder alike.
     SaveFilterPicture,
     SaveFilterData,
     SaveNoFolder,
@@ -84,8 +85,15 @@ enum class TTextId {
     SaveDiskFull,
     SaveSystemError, // followed by the system's error code
     SaveDialogFailed,
+    // Why a save into a folder failed, where the causes are not those above (Linux).
+    SaveDiskReadOnly,
+    SaveFileInPath,
+    SaveNamesTaken,
+    SavePathTooLong,
+    SaveWriteError,
+    SavePictureNotEncoded,
 };
-constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SaveDialogFailed) + 1;
+constexpr std::size_t TextCount = static_cast<std::size_t>(TTextId::SavePictureNotEncoded) + 1;
 
 // The languages of the window; Czech, the design's, unless the user chose another.
 enum class TLanguage { Czech, Slovak, English };
@@ -181,6 +189,16 @@ constexpr std::array<TRow, TextCount> kTexts{{
     {"chyba systému č. ", "chyba systému č. ", "system error no. "},
     {"okno Uložit jako se nepodařilo otevřít", "okno Uložiť ako sa nepodarilo otvoriť",
      "the Save As window could not be opened"},
+    // A save into a folder.
+    {"disk je jen pro čtení", "disk je len na čítanie", "the disk is read-only"},
+    {"v cestě ke složce je soubor", "v ceste k priečinku je súbor",
+     "there is a file in the folder's path"},
+    {"soubory toho jména už existují", "súbory s týmto menom už existujú",
+     "files of that name already exist"},
+    {"cesta ke složce je příliš dlouhá", "cesta k priečinku je príliš dlhá",
+     "the folder's path is too long"},
+    {"chyba při zápisu na disk", "chyba pri zápise na disk", "error writing to the disk"},
+    {"obrázek nelze zakódovat", "obrázok sa nedá zakódovať", "the picture cannot be encoded"},
 }};
 
 // Every text has its words in every language: a row or an entry missing from the table would

@@ -51,7 +51,8 @@ void THeadlessDriver::TSaver::SaveTo(const std::string& folder) {
             return platform::TSaveFolders{folder, folder};
         },
         [this] { return driver_.Picture(); },
-        [this] { return platform::StampAfter(driver_.form_.Timers().Now() / 1000); });
+        [this] { return platform::StampAfter(driver_.form_.Timers().Now() / 1000); },
+        [this] { return driver_.form_.Language(); });
 }
 
 std::optional<std::string> THeadlessDriver::RunLine(std::string_view line, TLineNumber lineNumber) {

@@ -58,29 +58,31 @@ std::string SaveName(const TStamp& s, int attempt, std::string_view extension) {
     return full;
 }
 
-std::string FailureReason(std::error_code error) {
+std::string FailureReason(std::error_code error, app::TLanguage language) {
+    const auto said = [language](app::TTextId id) { return std::string(app::Text(id, language)); };
+    using app::TTextId;
     if (error.category() == std::generic_category() || error.category() == std::system_category()) {
         switch (error.value()) {
         case EACCES:
         case EPERM:
-            return "do složky nelze zapisovat";
+            return said(TTextId::SaveFolderReadOnly);
         case EROFS:
-            return "disk je jen pro čtení";
+            return said(TTextId::SaveDiskReadOnly);
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-            return "disk je plný";
+            return said(TTextId::SaveDiskFull);
         case ENOENT:
-            return "složka neexistuje";
+            return said(TTextId::SaveNoFolder);
         case ENOTDIR:
-            return "v cestě ke složce je soubor";
+            return said(TTextId::SaveFileInPath);
         case EEXIST:
-            return "soubory toho jména už existují";
+            return said(TTextId::SaveNamesTaken);
         case ENAMETOOLONG:
-            return "cesta ke složce je příliš dlouhá";
+            return said(TTextId::SavePathTooLong);
         case EIO:
-            return "chyba při zápisu na disk";
+            return said(TTextId::SaveWriteError);
         default:
             break;
         }
@@ -99,12 +101,16 @@ ui::TBitmap PictureAsShown(const ui::TBitmap& frame, const TFrameScale& scale) {
     return picture;
 }
 
-TFolderSaver::TFolderSaver(TFolders folders, TPicture picture, TClock clock)
-    : folders_(std::move(folders)), picture_(std::move(picture)), clock_(std::move(clock)) {}
+TFolderSaver::TFolderSaver(TFolders folders, TPicture picture, TClock clock, TLanguageOf language)
+    : folders_(std::move(folders)), picture_(std::move(picture)), clock_(std::move(clock)),
+      language_(std::move(language)) {}
 
 app::TSaveOutcome TFolderSaver::SavePicture() {
     const std::vector<unsigned char> png = ui::EncodePng(picture_());
-    if (png.empty()) return {app::TSaveOutcome::TState::Failed, {}, "obrázek nelze zakódovat"};
+    if (png.empty())
+        return {app::TSaveOutcome::TState::Failed,
+                {},
+                std::string(app::Text(app::TTextId::SavePictureNotEncoded, language_()))};
     return Save(folders_().Pictures, "png", png);
 }
 
@@ -124,7 +130,7 @@ app::TSaveOutcome TFolderSaver::Save(const std::string& folder, std::string_view
         if (!error) return {app::TSaveOutcome::TState::Saved, path, {}};
         if (error != std::errc::file_exists) break;
     }
-    return {app::TSaveOutcome::TState::Failed, {}, FailureReason(error)};
+    return {app::TSaveOutcome::TState::Failed, {}, FailureReason(error, language_())};
 }
 
 } // namespace platform

@@ -1,12 +1,13 @@
 // Saving into the user's folders: the picture into one, the data into another, each under a
 // name with the date and time ("astabilni-obvod-2026-12-19-10-15-00.png", then "-2", "-3", ...
 // where that name is taken), written whole or not at all and never over another file. The
-// outcome names the file, or says in Czech why it could not be written. The desktop window
-// saves so into the pictures and documents folders; the headless driver into the folder its
-// tests give it, with its virtual clock.
+// outcome names the file, or says in the window's language why it could not be written. The
+// desktop window saves so into the pictures and documents folders; the headless driver into
+// the folder its tests give it, with its virtual clock.
 #pragma once
 
 #include "app/Saving.h"
+#include "app/Texts.h"
 #include "platform/common/FrameScale.h"
 #include "ui/Bitmap.h"
 
@@ -35,9 +36,9 @@ TStamp StampAfter(long long seconds);
 // "astabilni-obvod-2026-12-19-10-15-00.png"; from the second attempt on "…-00-2.png".
 std::string SaveName(const TStamp& stamp, int attempt, std::string_view extension);
 
-// Why a file could not be written, in Czech for the usual errors ("disk je plný"), in the
-// system's words otherwise.
-std::string FailureReason(std::error_code error);
+// Why a file could not be written, in the language for the usual errors ("disk je plný"), in
+// the system's words otherwise.
+std::string FailureReason(std::error_code error, app::TLanguage language);
 
 // The frame as a window shows it at scale (its own size at 1:1, the scaler's picture
 // otherwise), with nothing around it.
@@ -49,10 +50,12 @@ public:
     using TFolders = std::function<TSaveFolders()>;
     using TPicture = std::function<ui::TBitmap()>;
     using TClock = std::function<TStamp()>;
+    // The language the window speaks at the moment of a save.
+    using TLanguageOf = std::function<app::TLanguage()>;
     // The names give up after this many taken ones.
     static constexpr int MaxAttempts = 100;
 
-    TFolderSaver(TFolders folders, TPicture picture, TClock clock);
+    TFolderSaver(TFolders folders, TPicture picture, TClock clock, TLanguageOf language);
 
     app::TSaveOutcome SavePicture() override;
     app::TSaveOutcome SaveData(std::string_view csv) override;
@@ -63,6 +66,7 @@ private:
     TFolders folders_;
     TPicture picture_;
     TClock clock_;
+    TLanguageOf language_;
 };
 
 } // namespace platform

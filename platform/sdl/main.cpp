@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     // "Uložit obrázek" and "Uložit data" go into the user's pictures and documents folders.
     platform::TFolderSaver saver(
         platform::UserSaveFolders, [&window] { return window.PictureAsShown(); },
-        platform::LocalStamp);
+        platform::LocalStamp, [&form] { return form.Language(); });
     form.SetSaver(&saver);
     platform::TAccessibility accessibility(form, form.Facts(), window.Handle());
     window.SetCompanion(&accessibility);

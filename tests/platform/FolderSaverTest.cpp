@@ -56,14 +56,19 @@ TEST(SaveName, FailuresAreSaidInCzech) {
         {ENOENT, "složka neexistuje"},
         {ENOTDIR, "v cestě ke složce je soubor"},
     };
+    const auto reason = [](int error, app::TLanguage language = app::TLanguage::Czech) {
+        return platform::FailureReason({error, std::generic_category()}, language);
+    };
     for (const TCase& c : cases)
-        EXPECT_EQ(platform::FailureReason({c.Error, std::generic_category()}), c.Reason);
+        EXPECT_EQ(reason(c.Error), c.Reason);
 #ifdef EDQUOT
-    EXPECT_EQ(platform::FailureReason({EDQUOT, std::generic_category()}), "disk je plný");
+    EXPECT_EQ(reason(EDQUOT), "disk je plný");
 #endif
+    // In the window's other languages too.
+    EXPECT_EQ(reason(ENOTDIR, app::TLanguage::Slovak), "v ceste k priečinku je súbor");
+    EXPECT_EQ(reason(EROFS, app::TLanguage::English), "the disk is read-only");
     // Others in the system's words.
-    EXPECT_EQ(platform::FailureReason({EMLINK, std::generic_category()}),
-              std::generic_category().message(EMLINK));
+    EXPECT_EQ(reason(EMLINK), std::generic_category().message(EMLINK));
 }
 
 // The files themselves on POSIX systems, where the desktop window and the headless driver save
@@ -94,8 +99,10 @@ protected:
             [=] {
                 return platform::TSaveFolders{pictures.string(), documents.string()};
             },
-            [this] { return picture_; }, [] { return platform::TStamp{2026, 12, 19, 10, 15, 0}; });
+            [this] { return picture_; }, [] { return platform::TStamp{2026, 12, 19, 10, 15, 0}; },
+            [this] { return language_; });
     }
+    app::TLanguage language_ = app::TLanguage::Czech;
     fs::path dir_;
     ui::TBitmap picture_{3, 2, ui::Rgb(10, 20, 30)};
 };
@@ -156,6 +163,10 @@ TEST_F(FolderSaver, AFailureSaysWhyAndWritesNothing) {
             EXPECT_TRUE(o.Where.empty());
         }
     }
+    // Said in the language the window speaks at the moment of the save.
+    platform::TFolderSaver saver = Saver(dir_ / "missing", dir_ / "missing");
+    language_ = app::TLanguage::English;
+    EXPECT_EQ(saver.SavePicture().Reason, "the folder does not exist");
     EXPECT_EQ(ReadAll(dir_ / "file"), "OLD");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
