@@ -95,7 +95,8 @@ const char* InterfaceName(TInterface interface) {
 } // namespace
 
 struct TAccessibility::TImpl {
-    TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window);
+    TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window,
+          TAccessibleTree::TToWindow toWindow);
     ~TImpl();
 
     void Embed();
@@ -132,8 +133,9 @@ struct TAccessibility::TImpl {
     bool conductedSinceStart_ = false;
 };
 
-TAccessibility::TImpl::TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window)
-    : tree_(form, facts, window) {
+TAccessibility::TImpl::TImpl(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window,
+                             TAccessibleTree::TToWindow toWindow)
+    : tree_(form, facts, window, std::move(toWindow)) {
     wakeEvent_ = SDL_RegisterEvents(1);
     if (wakeEvent_ == static_cast<std::uint32_t>(-1)) return;
     bus_ = TAtspiBus::ConnectIfRunning(wakeEvent_);
@@ -687,8 +689,9 @@ void TAccessibility::TImpl::Follow() {
     bus_->Flush();
 }
 
-TAccessibility::TAccessibility(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window)
-    : impl_(std::make_unique<TImpl>(form, facts, window)) {}
+TAccessibility::TAccessibility(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window,
+                               TAccessibleTree::TToWindow toWindow)
+    : impl_(std::make_unique<TImpl>(form, facts, window, std::move(toWindow))) {}
 
 TAccessibility::~TAccessibility() = default;
 

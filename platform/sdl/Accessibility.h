@@ -7,6 +7,7 @@
 // it does nothing at all.
 #pragma once
 
+#include "platform/sdl/AccessibleTree.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdint>
@@ -21,7 +22,8 @@ namespace platform {
 class TAccessibility final : public ILoopCompanion {
 public:
     // Registers the window on the accessibility bus when one runs.
-    TAccessibility(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window);
+    TAccessibility(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window,
+                   TAccessibleTree::TToWindow toWindow);
     ~TAccessibility() override;
     TAccessibility(const TAccessibility&) = delete;
     TAccessibility& operator=(const TAccessibility&) = delete;

@@ -28,8 +28,9 @@ std::string RoleName(TRole role, bool czech) {
     return "";
 }
 
-TAccessibleTree::TAccessibleTree(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window)
-    : form_(form), facts_(facts), window_(window) {
+TAccessibleTree::TAccessibleTree(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window,
+                                 TToWindow toWindow)
+    : form_(form), facts_(facts), window_(window), toWindow_(std::move(toWindow)) {
     for (const ui::TWinControl* control : form_.FocusOrder())
         kinds_.push_back(facts_.ControlOf(*control));
     Read(Told);
@@ -196,13 +197,10 @@ ui::TRect TAccessibleTree::Extents(std::size_t node, std::uint32_t coordType) co
         return coordType == 0 ? ui::TRect::FromBounds(x, y, w, h)
                               : ui::TRect::FromBounds(0, 0, w, h);
     }
-    const int factor = std::max(1, std::min(w / form_.ClientWidth(), h / form_.ClientHeight()));
-    const int left = (w - form_.ClientWidth() * factor) / 2;
-    const int top = (h - form_.ClientHeight() * factor) / 2;
+    // The window pixels that show the control, whole or fractional scale alike.
     const ui::TRect d = DesignRect(node);
-    const int originX = coordType == 0 ? x : 0, originY = coordType == 0 ? y : 0;
-    return ui::TRect::FromBounds(originX + left + d.Left * factor, originY + top + d.Top * factor,
-                                 d.Width() * factor, d.Height() * factor);
+    const ui::TRect shown = toWindow_ ? toWindow_(d) : d;
+    return coordType == 0 ? shown.Offset(x, y) : shown;
 }
 
 bool TAccessibleTree::Press(std::size_t node) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +69,12 @@ struct TShownState {
 
 class TAccessibleTree {
 public:
-    TAccessibleTree(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window);
+    // Where a design rectangle is shown in the window's client area, at the window's scale and
+    // with the picture's margin on a full screen.
+    using TToWindow = std::function<ui::TRect(const ui::TRect&)>;
+    // Without toWindow the design is shown 1:1 from the window's corner.
+    TAccessibleTree(ui::TForm& form, const app::IShownFacts& facts, SDL_Window* window,
+                    TToWindow toWindow = {});
 
     ui::TForm& Form() const { return form_; }
     const app::IShownFacts& Facts() const { return facts_; }
@@ -109,6 +115,7 @@ private:
     ui::TForm& form_;
     const app::IShownFacts& facts_;
     SDL_Window* window_;
+    TToWindow toWindow_;
     std::vector<std::optional<app::TShownControl>> kinds_;
 };
 

@@ -51,6 +51,8 @@ public:
     // Gives the title bar the form's caption again, after a change of language.
     void ShowCaption();
     SDL_Window* Handle() const { return window_; }
+    // Where a design rectangle is shown in the client area now.
+    ui::TRect ToWindow(const ui::TRect& design) const { return scaler_.Scale().ToWindow(design); }
     void SetCompanion(ILoopCompanion* companion) { companion_ = companion; }
     // How the event loop ended: the user or the desktop closed the window, or another program
     // destroyed it.

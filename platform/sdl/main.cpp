@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
         platform::UserSaveFolders, [&window] { return window.PictureAsShown(); },
         platform::LocalStamp, [&form] { return form.Language(); });
     form.SetSaver(&saver);
-    platform::TAccessibility accessibility(form, form.Facts(), window.Handle());
+    platform::TAccessibility accessibility(
+        form, form.Facts(), window.Handle(),
+        [&window](const ui::TRect& design) { return window.ToWindow(design); });
     window.SetCompanion(&accessibility);
     // Another program may destroy the window; the program then ends as if it had been closed.
     const platform::TSdlWindow::TEnd end = window.RunEventLoop();

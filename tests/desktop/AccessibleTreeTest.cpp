@@ -4,6 +4,7 @@
 #include "platform/sdl/AccessibleTree.h"
 
 #include "app/astabilni_obvod.h"
+#include "platform/common/FrameScale.h"
 #include "support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,28 @@ TEST(AccessibleTree, StatesFollowTheFocusAndSlowMotionOnceRead) {
     EXPECT_TRUE(HasState(tree, slow, platform::Pressed));
     EXPECT_FALSE(tree.Press(r2)) << "a spin button has no press";
     EXPECT_FALSE(tree.Press(tree.ReadoutNode(0))) << "nor has a readout";
+}
+
+// A screen reader's or a magnifier's rectangle of a control is where the window shows it: at a
+// fractional scale, centred on a full screen, a press in its middle lands on the control.
+TEST(AccessibleTree, ExtentsAreWhereTheWindowShowsTheControls) {
+    app::TForm1 form;
+    const TAccessibleTree plain(form, form.Facts(), nullptr);
+    platform::TFrameScale scale =
+        platform::TFrameScale::Fitting(form.ClientWidth(), form.ClientHeight(), 1920, 1080);
+    ASSERT_EQ(scale.WholeFactor(), 0) << "a scale of " << scale.Value();
+    const TAccessibleTree shown(form, form.Facts(), nullptr,
+                                [&scale](const ui::TRect& r) { return scale.ToWindow(r); });
+    for (int i = 0; i < 6; ++i) {
+        const std::size_t node = shown.ControlNode(i);
+        const ui::TRect design = plain.Extents(node, 1);
+        const ui::TRect window = shown.Extents(node, 1);
+        EXPECT_EQ(window, scale.ToWindow(design)) << shown.Name(node);
+        EXPECT_GT(window.Left, scale.Origin.X) << shown.Name(node);
+        const ui::TPoint middle =
+            scale.ToDesign(window.Left + window.Width() / 2, window.Top + window.Height() / 2);
+        EXPECT_TRUE(design.Contains(middle.X, middle.Y)) << shown.Name(node);
+    }
 }
 
 TEST(AccessibleTree, ReadingWhileTheCircuitRunsAllocatesNothing) {

@@ -162,4 +162,23 @@ expect("Zpomalení's action", (action.nActions, action.getName(0)), (1, "click")
 action.doAction(0)
 wait_for("Zpomalení pressed", lambda: event_seen("object:state-changed:pressed", "Zpomalení"))
 expect("Zpomalení pressed", slow.getState().contains(pyatspi.STATE_PRESSED), True)
+
+# Full screen, at the fractional scale that fits the screen: START's rectangle is where the
+# window shows it, so a click in its middle (as a magnifier or Orca's mouse review finds it)
+# presses START.
+screen_width, screen_height = (int(v) for v in subprocess.run(
+    ["xdotool", "getdisplaygeometry"], check=True, capture_output=True, text=True).stdout.split())
+key("F11")
+wait_for("the window to fill the screen", lambda: (
+    lambda e: (e.width, e.height) == (screen_width, screen_height))(
+        frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
+box = start.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+print(f"START on the full screen: {box.x},{box.y} {box.width}x{box.height}")
+expect("START over twice as large as at 1:1",
+       box.width > 2 * inner.width and box.height > 2 * inner.height, True)
+subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                str(box.y + box.height // 2), "click", "1"], check=True)
+wait_for("a click in START's middle to start the circuit", lambda: start.name == "STOP")
+key("space")
+wait_for("STOP", lambda: start.name == "START")
 print("ok")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real window under a screen reader's bus: in a session of its own (dbus-run-session) with
 # the accessibility bus running, the program registers its window there and
-# desktop_accessibility.py finds it as Orca would and follows keys typed into it. While it is
-# stopped it uses no processor time, bus or no bus.
+# desktop_accessibility.py finds it as Orca would and follows keys typed into it, in a window
+# and on the full screen. While it is stopped it uses no processor time, bus or no bus.
 # usage: with-display.sh --dpi 96 desktop_accessibility.sh DESKTOP_PROGRAM HEADLESS_PROGRAM WORKDIR
 set -euo pipefail
 if [ -z "${ASTABILNI_OWN_SESSION:-}" ]; then
@@ -18,8 +18,9 @@ unset AT_SPI_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
 launcher=$!
 wait_until "the accessibility bus to start" accessibility_bus_running
-start_window "$desktop" 2>"$work/stderr"
-trap 'stop_window; kill $launcher 2>/dev/null || true' EXIT
+# Under a window manager, which the full screen at the end needs.
+start_window_under_openbox "$desktop" 2>"$work/stderr"
+trap 'stop_window; kill $wm $launcher 2>/dev/null || true' EXIT
 xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
 caught_up
 expect_idle "$app"
