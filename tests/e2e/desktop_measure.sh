@@ -15,11 +15,7 @@ start_program "$desktop" "${4:-}"
 key() { xdotool key --window "$window" "$@"; }
 
 # A run of some seconds, so that both transistors have switched and the traces show it.
-xdotool mousemove --window "$window" 56 20 click 1
-sleep 6
-key p
-caught_up
-snapshot "$work/paused.png"
+pause_a_run 6
 ticks=$(paused_ticks "$work/paused.png" "$work")
 echo "paused after $ticks ticks"
 

@@ -14,11 +14,7 @@ export XDG_CONFIG_HOME="$work/config"
 start_program "$desktop" "${4:-}"
 key() { xdotool key --window "$window" "$@"; }
 
-xdotool mousemove --window "$window" 56 20 click 1
-sleep 2
-key p
-caught_up
-snapshot "$work/paused.png"
+pause_a_run 2
 sleep 1
 snapshot "$work/paused-later.png"
 same_picture "$work/paused.png" "$work/paused-later.png" || {

@@ -29,11 +29,7 @@ newest() {
 }
 
 # A run, paused; the ticks before the pause found as desktop_pause does.
-xdotool mousemove --window "$window" 56 20 click 1
-sleep 2
-key p
-caught_up
-snapshot "$work/paused.png"
+pause_a_run 2
 ticks=$(paused_ticks "$work/paused.png" "$work")
 moment=("click 56 20" "advance $((ticks * 200))" pause)
 printf '%s\n' "${moment[@]}" "png $work/expected-1x.png" "csv $work/expected.csv" \

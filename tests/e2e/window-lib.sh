@@ -143,6 +143,16 @@ start_program() {
   fi
 }
 
+# pause_a_run SECONDS: clicks START, lets the circuit run for SECONDS, pauses it with P (through
+# the test's own key function) and keeps the paused picture as $work/paused.png.
+pause_a_run() {
+  xdotool mousemove --window "$window" 56 20 click 1
+  sleep "$1"
+  key p
+  caught_up
+  snapshot "$work/paused.png"
+}
+
 # paused_ticks PAUSED_PNG WORKDIR: how many ticks of 200 ms the run had had when the window
 # showed PAUSED_PNG after START, a wait and P (the window does not say; the headless driver's
 # frames after 1 to 60 ticks and a pause are compared with it), or fails.

@@ -41,11 +41,7 @@ without_note() {
   convert "$1" -fill white -draw "rectangle 120,250 611,267" "$2"
 }
 
-xdotool mousemove --window "$window" 56 20 click 1
-sleep 2
-key p
-caught_up
-snapshot "$work/paused.png"
+pause_a_run 2
 ticks=$(paused_ticks "$work/paused.png" "$work")
 echo "paused after $ticks ticks"
 moment=("click 56 20" "advance $((ticks * 200))" pause)
