@@ -42,6 +42,25 @@ export async function waitForTicks(tab, n) {
   await tab.waitForFunction((k) => window.astabilniObvod.timer1Ticks() >= k, n, { timeout: 15000 });
 }
 
+// Presses on a page shown at some scale, by press(point) (a click or a tap where the page shows
+// that design point): R2's up arrow, then START, some ticks and START again; each frame of the
+// canvas (canvas(name)) equals the headless driver's after the same events (headless(history,
+// name)).
+export async function pressesShowTheHeadlessFrames(tab, name, { r2Up, start }, press, canvas,
+                                                   headless) {
+  await press(r2Up);
+  const history = [`click ${r2Up.x} ${r2Up.y}`];
+  assertSame(await canvas('r2'), headless(history, 'r2'), `${name}: R2 up`);
+  const before = await ticks(tab);
+  await press(start);
+  await waitForTicks(tab, before + 3);
+  await press(start);
+  const ran = (await ticks(tab)) - before;
+  history.push(`click ${start.x} ${start.y}`, `advance ${tickMs * ran}`,
+               `click ${start.x} ${start.y}`);
+  assertSame(await canvas('run'), headless(history, 'run'), `${name}: START and STOP`);
+}
+
 // The scale the page draws its picture at, as the headless driver's scale command takes it:
 // one that gives the canvas's width and height in device pixels.
 export async function pageScale(tab) {

@@ -30,7 +30,7 @@ import { compareImages, cropped, decodePng } from './png.mjs';
 const [engineName, ...paths] = process.argv.slice(2);
 const [webDir, headlessProgram, workDir] = paths.map((a) => resolve(a));
 const url = pathToFileURL(join(webDir, 'astabilni-obvod.html')).href;
-const { assertSame, ticks, waitForTicks, tickMs, clientWidth, clientHeight } = lib;
+const { assertSame, clientWidth, clientHeight } = lib;
 mkdirSync(workDir, { recursive: true });
 
 const cases = {
@@ -118,17 +118,7 @@ for (const view of cases) {
           if (view.touch) await tab.tap(x, y);
           else await tab.click(x, y);
         };
-        await press(r2Up);
-        const history = [`click ${r2Up.x} ${r2Up.y}`];
-        assertSame(await canvas('r2'), headless(history, 'r2'), `${name}: R2 up`);
-        const before = await ticks(tab);
-        await press(start);
-        await waitForTicks(tab, before + 3);
-        await press(start);
-        const ran = (await ticks(tab)) - before;
-        history.push(`click ${start.x} ${start.y}`, `advance ${tickMs * ran}`,
-                     `click ${start.x} ${start.y}`);
-        assertSame(await canvas('run'), headless(history, 'run'), `${name}: START and STOP`);
+        await lib.pressesShowTheHeadlessFrames(tab, name, { r2Up, start }, press, canvas, headless);
         assert.deepEqual(await tab.errors(), []);
       } finally {
         await tab.close();

@@ -19,7 +19,7 @@ import { compareImages, cropped, decodePng } from './png.mjs';
 
 const [webDir, headlessProgram, workDir] = process.argv.slice(2).map((a) => resolve(a));
 const url = pathToFileURL(join(webDir, 'astabilni-obvod.html')).href;
-const { assertSame, ticks, waitForTicks, openPage, tickMs, clientWidth, clientHeight } = lib;
+const { assertSame, openPage, clientWidth, clientHeight } = lib;
 mkdirSync(workDir, { recursive: true });
 
 const sizes = [
@@ -91,17 +91,7 @@ for (const size of sizes) {
           if (size.touch) await tab.touchscreen.tap(q.x, q.y);
           else await tab.mouse.click(q.x, q.y);
         };
-        await press(r2Up);
-        const history = [`click ${r2Up.x} ${r2Up.y}`];
-        assertSame(await canvas('r2'), headless(history, 'r2'), `${name}: R2 up`);
-        const before = await ticks(tab);
-        await press(start);
-        await waitForTicks(tab, before + 3);
-        await press(start);
-        const ran = (await ticks(tab)) - before;
-        history.push(`click ${start.x} ${start.y}`, `advance ${tickMs * ran}`,
-                     `click ${start.x} ${start.y}`);
-        assertSame(await canvas('run'), headless(history, 'run'), `${name}: START and STOP`);
+        await lib.pressesShowTheHeadlessFrames(tab, name, { r2Up, start }, press, canvas, headless);
         assert.deepEqual(problems, []);
       } finally {
         await browser.close();
