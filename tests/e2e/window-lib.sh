@@ -42,10 +42,11 @@ fitted_picture() {
 }
 
 # find_window SEARCH...: prints the first window that `xdotool search SEARCH...` names, trying
-# again every 50 ms for up to 30 s. A window that closes while xdotool walks the tree (wine maps
-# and drops helper windows as it starts) ends that search with an X error; the next one goes on.
+# again every 50 ms for up to 30 s (or find_seconds). A window that closes while xdotool walks
+# the tree (wine maps and drops helper windows as it starts) ends that search with an X error;
+# the next one goes on.
 find_window() {
-  local deadline=$((SECONDS + 30)) found
+  local deadline=$((SECONDS + ${find_seconds:-30})) found
   while :; do
     found=$(xdotool search "$@" 2>/dev/null | head -n 1) || true
     if [ -n "$found" ]; then
@@ -64,7 +65,18 @@ start_window() {
   "$@" &
   app=$!
   trap stop_window EXIT
-  window=$(find_window --onlyvisible --class "^${window_class:-astabilni-obvod}$") || {
+  local class="^${window_class:-astabilni-obvod}$" asked
+  # Under the load of the whole test run openbox has been seen to leave a new window unmapped
+  # for good: the program had asked for the map (SDL was waiting for its MapNotify), and the
+  # window stood as a child of the root where SDL had put it. After 15 s the map is asked for
+  # once more, which the window manager is given again.
+  window=$(find_seconds=15 find_window --onlyvisible --class "$class") || {
+    for asked in $(xdotool search --class "$class" 2>/dev/null); do
+      echo "the window $asked is not shown after 15 s; asking for its map again" >&2
+      xdotool windowmap "$asked" 2>/dev/null || true
+    done
+    window=$(find_window --onlyvisible --class "$class")
+  } || {
     # What there was to see, for a setup that went wrong under load.
     echo "no window appeared; the program is $(ps -o stat=,wchan= -p "$app" 2>/dev/null ||
       echo gone); its windows:" >&2
