@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #endif
@@ -72,6 +73,10 @@ int KeepOnlyDestruction(void*, SDL_Event* event) {
 // display again, and the failures of closing a window that is already gone arrive only then.
 void WatchDisplay() {
 #if defined(SDL_VIDEO_DRIVER_X11)
+    // A request written to a display server that has gone would end the program by SIGPIPE
+    // (status 141, without a word) before Xlib learns that the connection is lost; ignored,
+    // the write fails and Xlib calls OnConnectionLost, which says so.
+    std::signal(SIGPIPE, SIG_IGN);
     previousErrorHandler = XSetErrorHandler(OnError);
     XSetIOErrorHandler(OnConnectionLost);
 #endif
